@@ -8,6 +8,7 @@ BUILD_PACKAGES=(
 )
 
 FONT_PACKAGES=(
+    fonts-dosis fonts-wqy-microhei
 )
 
 TEST_PACKAGES=(
@@ -17,7 +18,7 @@ TEST_PACKAGES=(
 ART_PACKAGES=(
     python3 python3-numpy python3-pil
 
-    librsvg2-bin pngquant
+    librsvg2-bin pngquant fonts-cherrybomb
 
     fluidsynth fluid-soundfont-gm sox vorbis-tools
 )
