@@ -122,7 +122,7 @@ def extrude(outline, depth, bevel=0, crease=30):
     inset = points + bevel * (inward + before) / np.maximum(1 + (inward * before).sum(axis=1, keepdims=True), 0.3)
     z = depth / 2
     rings = [(inset, -z), (points, bevel - z), (points, z - bevel), (inset, z)]
-    wall = sheet([[(*point, at) for point in (*ring, ring[0])] for ring, at in rings]).inside_out()
+    wall = sheet([[(*point, at) for point in (*ring, ring[0])] for ring, at in rings])
     lid = polygon(inset)
     return join([wall.smooth(crease), lid.moved(z=-z), lid.inside_out().moved(z=z)])
 
