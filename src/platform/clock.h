@@ -1,0 +1,34 @@
+#pragma once
+
+// Engine time is constant within a frame (or a fixed step), runs on while the game is paused, and
+// stands still while the app is in the background.
+
+#include <cstdint>
+
+namespace platform {
+
+inline constexpr float kFixedStepSeconds = 0.02f;
+
+/// Seconds since the application started.
+float gameTime();
+/// Seconds since the current scene was loaded.
+float sceneTime();
+/// The length of this frame, at most 0.05 s; inside a fixed step, the step's length.
+float frameTime();
+/// frameTime() averaged over the last few frames.
+float smoothFrameTime();
+int frameCount();
+/// Milliseconds since the application started, whatever the time scale.
+int tickMilliseconds();
+
+float timeScale();
+void setTimeScale(float scale);
+/// 0 or less asks for the platform's own 60 frames a second, which is also the most.
+void setTargetFrameRate(int framesPerSecond);
+
+/// Seconds since 1970-01-01 UTC, by the device's calendar clock.
+double utcSeconds();
+/// Seconds since midnight UTC of the given date.
+double utcSecondsSince(int year, int month, int day);
+
+}  // namespace platform

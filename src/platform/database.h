@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace platform {
+
+/// An SQLite file. Values only ever enter a statement as bound parameters. Nothing throws: a
+/// failure is logged and reported. A damaged file is set aside and replaced by an empty one.
+class Database {
+public:
+    struct Blob {
+        std::string bytes;
+        bool operator==(const Blob&) const = default;
+    };
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
+
+    /// One result row. A column of another type reads as 0 or "".
+    struct Row {
+        std::vector<Value> columns;
+
+        std::int64_t integer(std::size_t column) const;
+        double real(std::size_t column) const;
+        /// A text or a blob.
+        std::string bytes(std::size_t column) const;
+    };
+
+    /// A relative path lies in the data folder.
+    explicit Database(const std::filesystem::path& file);
+
+    bool execute(std::string_view sql, const std::vector<Value>& parameters = {});
+    /// Nothing when the statement failed.
+    std::optional<std::vector<Row>> query(std::string_view sql, const std::vector<Value>& parameters = {});
+    /// Keeps all of `work`'s changes if it returns true, and none otherwise.
+    bool transaction(const std::function<bool()>& work);
+
+private:
+    bool open(const std::filesystem::path& file);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct XmlElement {
+    std::string name;
+    std::string text;  ///< with entities resolved and blanks kept
+    std::map<std::string, std::string> attributes;
+    std::vector<XmlElement> children;
+};
+
+/// The root element of a UTF-8 document; nothing when it is malformed.
+std::optional<XmlElement> parseXml(std::string_view document);
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "playtest/game_driver.h"
+
+class ZUQ_Hero;
+class ZUQ_GameView;
+
+/// The platform with a fresh profile and an empty scene. Any fault in a callback fails the test.
+class PlatformTest : public testing::Test {
+protected:
+    explicit PlatformTest(playtest::Options options = {}) : game(std::move(options)) {}
+    void TearDown() override;
+
+    playtest::GameDriver game;
+};
+
+/// The whole game on a fresh profile, at the home screen. Each such test needs a process of its
+/// own, which CTest gives it.
+class BootedGame : public PlatformTest {
+protected:
+    using PlatformTest::PlatformTest;
+    void SetUp() override;
+};
+
+ZUQ_Hero& hero();
+ZUQ_GameView& view();
+/// Runs frames until that screen shows; false if it does not in time.
+bool reachScreen(playtest::GameDriver& game, int screen, double seconds = 30);
+/// Launches the game and waits for the home screen.
+void bootToHome(playtest::GameDriver& game);
+
+/// Runs one life of the application in a child process, and fails the test if it fails there.
+/// Call it twice with the same data folder to see what survives a restart.
+void inOwnProcess(const playtest::Options& options, const std::function<void(playtest::GameDriver&)>& life);
+
+/// A folder that is deleted with this object.
+struct TemporaryFolder {
+    std::filesystem::path path = playtest::makeTemporaryFolder();
+    ~TemporaryFolder() { std::filesystem::remove_all(path); }
+};

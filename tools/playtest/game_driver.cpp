@@ -1,0 +1,1 @@
+#include "playtest/game_driver.h"
