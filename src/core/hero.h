@@ -68,6 +68,9 @@ public:
 
     // ---- Screens (screens/)
 
+    /// Acts on the back key: closes the top-most window, or leaves the screen (back_key.cpp).
+    void AndroidMobileButtonEvents_Update();
+
     // ---- HUD and leaderboards (hud/)
 
     // ---- Social (social/)

@@ -1,11 +1,22 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "core/types.h"
 #include "platform/behaviour.h"
 
 // Widgets
+#include "ui/carousel_state.h"
+#include "ui/home_widgets.h"
+#include "ui/run_widgets.h"
+#include "ui/shop_widgets.h"
+#include "ui/social_widgets.h"
+#include "ui/view_resources.h"
 
 // Screens
+#include "screens/screen_state.h"
 
 // Missions
 
@@ -21,8 +32,17 @@
 class ZUQ_GameView
     : public platform::Behaviour
     // Widgets
+    , public ButtonClickListner, public ZUQ_GestureDetector
+    , public ViewManagers, public ViewCallbacks, public ViewArtwork, public ViewTweens
+    , public HomeWidgets, public MenuWidgets, public SettingsWidgets, public LuckyWheelWidgets
+    , public AlertWidgets, public MailBoxWidgets, public ShareWidgets, public ShopWidgets
+    , public DailyChallengeWidgets, public RunWidgets, public RunWindowWidgets, public ResultWidgets
+    , public ResultHeroState, public CarouselState
 
     // Screens
+    , public ScreenHistory, public OverlayFlags, public TouchRoutingState, public ViewTimers
+    , public NoticeState, public HomeHintState, public MissionStartState, public RunScreenState
+    , public SettingsState
 
     // Missions
 
@@ -40,7 +60,131 @@ public:
 
     // ---- Widgets (ui/)
 
+    /// The one view, from the start of _Start on.
+    static ZUQ_GameView& instance();
+    /// Builds every widget and manager and leaves the view on Screen_None. The hero calls it, once.
+    void _Start();
+    /// 0 is Android, 1 iOS, and 2 a platform without a network.
+    static int nGetCurrentPlatform() { return 0; }
+
+    // texture_table.cpp
+    static void loadTextures();
+    static void loadAllCollectionImages();
+    static void loadFonts();
+
+    // result_heroes.cpp, carousel.cpp
+    static void Instantiate_3DGUIcharacters();
+    static void InstantiateCharacter_select();
+    /// One frame of the carousel under the latest touch (y from the top); gives the chosen hero.
+    static int character_Selection_movement(float selectX, float selectY, int touch_phase);
+
+    // What the lists' scrollers report; the HUD's list code answers.
+    void OnScroll(float x, float y) override;
+    void OnFling(float startx, float starty, float velocityX, float velocityY) override;
+    void OnViewRectBounceChecking() override;
+    void onOutOfRectScroll() override;
+
     // ---- Screens (screens/)
+
+    void update() override;
+    void onGui() override;
+    void OnButtonClick(ZUQ_Button& button) override;
+
+    // screen_switch.cpp
+    /// The only way to change the screen. Switching to the one on show enters it afresh.
+    static void setScreenMode(int screenIDx);
+    static void reSetAnimationsInCurScreen(int screenID);
+
+    // text_fitting.cpp
+    /// `cur_rect` centred on `base_rect`: vertically with flag 0, horizontally with flag 1.
+    static Rect adj_drawrect(Rect base_rect, Rect cur_rect, int flag);
+    // Font sizes in pixels: by a text's length in characters, or shrunk until the text fits.
+    static float StringFontSize(int str_length);
+    static float PurchaseScreen_fontSize(int str_length);
+    static int CalculateFontSize(Rect Ref_rect, float ScaleFactor, const std::string& Text, int MinSize,
+                                 int MaxSize, float GapPercent);
+    static std::string ReplaceWord(const std::string& line, const std::string& wordToReplace,
+                                   const std::string& new_Word);
+
+    // view_clock.cpp: calendar time since 2017-06-20 00:00 UTC
+    static std::int64_t currentTimeSecs();
+    static float currentTimeMins();
+
+    // touch_routing.cpp
+    /// Offers the touch in pTouchPositon and pTouchPhase to the top-most window.
+    static void ButtonTouchChecking();
+    static void checkBounceGooglePluseAlert(float x, float y);
+
+    // run_actions.cpp
+    static void homeScreenButtonEvents();
+    static void Chase_ButtonEvents();
+    static void pauseButtonEvents();
+    static void ResumeButtonEvents();
+    static void abortAlertCloseButEvents();
+    /// Revives the hero: for keys, which the caller has counted, or else for free.
+    static void UsekeyButEvent(bool bKey);
+    static void surviveCloseButEvents();
+    /// Holds or releases the run without changing the screen.
+    static void freezeGame(bool flag);
+
+    // mission_start.cpp: a level's number counts from 1, its index from 0
+    static void buttonClickPoint(int _clickedLevelPoint);
+    static bool canPlayGameUsingLife();
+    /// Sets up the level of that index and shows its goal.
+    static void mission_ButtonEvents(int buttonID);
+    static void set_MissionInfoScreenData();
+    static void MissionInfoScreenAnimation();
+    static void mapBackButtonEvents();
+    static void loadMapButtons();
+    static Task loadMapNextLevelAnim(int _nMapPointIndex);
+    static Task animScaleButton(int _nButtonIndex);
+    static void MapPointChecking(int _clickedLevelPoint);
+
+    // alerts.cpp, toasts.cpp
+    static void setNoInternetAlert();
+    static void NoInternetAlertOkButtonEvents();
+    static void NoMoLiveAlertScreen();
+    /// Closes the exit alert or the no-more-lives window.
+    static void exitAlertCloseButEvents();
+    static void start_AchievementAlert(const std::string& name);
+    static void achievement_alertdraw(const std::string& name);
+    static void start_sorryAlert();
+    static void stop_sorryAlert();
+    static void draw_sorryAlert();
+    static void start_GameUpdateAlert();
+    static void GameUpdateAlert_close_ButEvents();
+    static void draw_GameUpdateAlert();
+    static void Start_Toast(const std::string& text);
+    static void draw_ToastMessage();
+    static void draw_DailyChallenge_LockAlert();
+    static void showGameCenterAlert();
+
+    // menu_screen.cpp, lucky_wheel_window.cpp
+    static void menubackbtnevent();
+    static void LuckyWheel_Setup(bool bShow);
+    static void draw_LuckyWheelWindow();
+    static void draw_NoSpinAlert();
+    static void NoSpinCloseButEvents();
+
+    // settings_window.cpp, nickname_window.cpp, about_window.cpp, language_window.cpp
+    static void settings_window();
+    static void settingCloseButEvents();
+    static void drawNickNameWindow();
+    static void nickNameOkEvent();
+    static void drawAbout();
+    static void checkUpdatePos(float x, float y);
+    static void drawLanguageWindow();
+    static void draw_LanguageChangingLoadingCircle();
+    static Task LoadLangugaeDatas(std::function<void()> IsLoaded);
+    static void LanguageLoadedSuccess();
+    static void Change_Button_TexturesForLanguage();
+    static void setFreeTabLanguageSwitching();
+
+    // developer_tools.cpp: not shown in the game as shipped
+    static void drawMapTesting();
+    static void drawDebugMsg();
+    static void clearData();
+    static std::string iOSInstalledAppList();
 
     // ---- Missions (missions/)
 
