@@ -1,0 +1,29 @@
+#pragma once
+
+// Short forms of the view's texture cache and label drawer, for the code that draws screens.
+
+#include <string>
+
+#include "platform/gui.h"
+#include "ui/reference_space.h"
+
+/// How a text looks, in pixels: `{.size = fontPixels(14), .stroke = 1, .shadow = 2}`.
+struct TextLook {
+    int size = 1;
+    Color color = colors::kWhite;
+    platform::TextAnchor anchor = platform::TextAnchor::MiddleCenter;
+    bool wrap = false;
+    float stroke = 0;
+    Color strokeColor = colors::kBlack;
+    float shadow = 0;  ///< to the right and down
+    Color shadowColor = colors::kBlack;
+    float angle = 0;  ///< degrees clockwise
+    Vec2 pivot{};     ///< fractions of the rectangle's size, from its top left
+};
+
+void drawText(Rect rect, const std::string& text, const TextLook& look);
+void drawPicture(const std::string& key, Rect rect);
+/// With the same-ratio height: square if the rectangle is square in the reference space.
+void drawPictureInRatio(const std::string& key, Rect rect);
+/// Dims everything drawn so far, to set a window off from its screen.
+void drawGreyOverlay();
