@@ -20,7 +20,7 @@ ART_PACKAGES=(
 
     librsvg2-bin pngquant fonts-cherrybomb
 
-    fluidsynth fluid-soundfont-gm sox vorbis-tools
+    fluidsynth fluid-soundfont-gm vorbis-tools
 )
 
 install_missing() {

@@ -12,7 +12,7 @@ from typing import NamedTuple
 
 import numpy as np
 
-from .synth import RATE, samples, unit
+from .synth import RATE, curve, unit
 
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 TICKS_PER_EIGHTH = 240
@@ -96,6 +96,8 @@ def perform(instrument, notes, tempo, reverb):
 
 
 def phrase(instrument, line, tempo=150):
-    """A short mono phrase for use in an effect."""
+    """A short mono phrase for use in an effect, damped within a second of its last note."""
     notes, end = read_line(line)
-    return unit(perform(instrument, notes, tempo, 35).mean(axis=1)[:samples(end * 30 / tempo + 2)])
+    played = end * 30 / tempo
+    damper = np.concatenate([curve(played, 1, 1), curve(1, 1, 0) ** 2])
+    return unit(perform(instrument, notes, tempo, 35).mean(axis=1)[:len(damper)] * damper)
