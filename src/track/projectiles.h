@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/types.h"
+#include "platform/behaviour.h"
+#include "platform/contacts.h"
+
+/// Holds its object still until the hero launches it or knocks it aside.
+class Projectile : public platform::Behaviour {
+public:
+    void start() override;
+
+    Ref<platform::Body> Rb;
+    float fMovForce = 1.5f;  ///< the impulse of a knock
+    Vec3 dir;                ///< unit length
+    Vec3 vel;                ///< the launch velocity; zero for a knock
+    bool btest = false;      ///< under way
+
+protected:
+    void launch();
+    void knockAside();
+};
+
+/// A ball that the hero has reached.
+class ZUQ_KickObjects : public Projectile {
+public:
+    void fixedUpdate() override;
+};
+
+/// A bottle that the hero has thrown or run over.
+class ZUQ_ThrowObjects : public Projectile {
+public:
+    void fixedUpdate() override;
+};
+
+/// True for a ball that the hero kicked or a bottle that he threw: only those hurt the robber.
+bool wasLaunchedByHero(SceneObject object);
