@@ -17,7 +17,9 @@ from pathlib import Path
 import numpy as np
 from PIL import Image, ImageDraw
 
-ASSETS = Path(__file__).resolve().parents[2] / "assets"
+from .files import ASSETS
+from .space import placement, rotation_matrix, unit
+
 DAYLIGHT = {"toSun": [0.4, 0.8, -0.45], "sunLight": [0.45, 0.42, 0.35],
             "skyLight": [0.75, 0.78, 0.85], "groundLight": [0.6, 0.55, 0.5]}
 SKY = (0.62, 0.8, 0.97)
@@ -46,22 +48,6 @@ class Camera:
     field_of_view: float = 60  # vertical, degrees
     near: float = 0.02
     far: float = 1000
-
-
-def _unit(vectors):
-    vectors = np.asarray(vectors, float)
-    return vectors / np.maximum(np.linalg.norm(vectors, axis=-1, keepdims=True), 1e-20)
-
-
-def placement(position=(0, 0, 0), euler=(0, 0, 0), scale=1):
-    """The 4x4 matrix of an object placed as in a scene file."""
-    (cx, cy, cz), (sx, sy, sz) = np.cos(np.radians(euler)), np.sin(np.radians(euler))
-    matrix = np.eye(4)
-    matrix[:3, :3] = (np.array([[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]])
-                      @ np.array([[1, 0, 0], [0, cx, -sx], [0, sx, cx]])
-                      @ np.array([[cz, -sz, 0], [sz, cz, 0], [0, 0, 1]])) * scale
-    matrix[:3, 3] = position
-    return matrix
 
 
 class _Glb:
@@ -99,10 +85,8 @@ def sample_clip(clips, name, seconds):
 def _local_matrix(node):
     if "matrix" in node:
         return np.reshape(node["matrix"], (4, 4)).T
-    x, y, z, w = _unit(node.get("rotation", (0, 0, 0, 1)))
-    cross = np.array([[0, -z, y], [z, 0, -x], [-y, x, 0]])
     matrix = np.eye(4)
-    matrix[:3, :3] = (np.eye(3) + 2 * w * cross + 2 * cross @ cross) * node.get("scale", (1, 1, 1))
+    matrix[:3, :3] = rotation_matrix(unit(node.get("rotation", (0, 0, 0, 1)))) * node.get("scale", (1, 1, 1))
     matrix[:3, 3] = node.get("translation", (0, 0, 0))
     return matrix
 
@@ -142,7 +126,7 @@ def _surface(glb, index, primitive, world):
     else:
         matrices = np.broadcast_to(world[index], (count, 4, 4))
     positions = np.einsum("vab,vb->va", matrices[:, :3, :3], attributes["POSITION"]) + matrices[:, :3, 3]
-    normals = _unit(np.einsum("vab,vb->va", matrices[:, :3, :3], attributes["NORMAL"]))
+    normals = unit(np.einsum("vab,vb->va", matrices[:, :3, :3], attributes["NORMAL"]))
     colors = np.ones((count, 4))
     if "COLOR_0" in attributes:
         colors[:, :attributes["COLOR_0"].shape[1]] = attributes["COLOR_0"]
@@ -158,8 +142,8 @@ def bounds(surfaces):
 
 
 def _view_axes(forward):
-    forward = _unit(forward)
-    right = _unit(np.cross((0, 1, 0), forward))
+    forward = unit(forward)
+    right = unit(np.cross((0, 1, 0), forward))
     return np.array([right, np.cross(forward, right), forward])
 
 
@@ -182,7 +166,7 @@ def _shade(surface, environment):
     colors = surface.colors * surface.material.get("color", (1, 1, 1, 1))
     if surface.material.get("lit", True):
         skyward = surface.normals[:, 1:2] / 2 + 0.5
-        sunward = np.maximum(0, surface.normals @ _unit(environment["toSun"]))[:, None]
+        sunward = np.maximum(0, surface.normals @ unit(environment["toSun"]))[:, None]
         colors[:, :3] *= ((1 - skyward) * environment["groundLight"] + skyward * environment["skyLight"]
                           + sunward * environment["sunLight"])
     return colors

@@ -1,0 +1,1 @@
+"""Everything in 3D that is neither town nor people: obstacles, pickups, level buttons, the wheel."""
