@@ -4,8 +4,16 @@
 #include "platform/behaviour.h"
 
 // Start-up, saved data and sound
+#include "core/character_state.h"
+#include "core/progress_state.h"
+#include "core/records_state.h"
+#include "core/sound_state.h"
+#include "core/start_up_state.h"
 
 // The run
+#include "run/frame_rate_state.h"
+#include "run/movement_state.h"
+#include "run/run_state.h"
 
 // Track objects
 #include "track/contact_state.h"
@@ -33,8 +41,25 @@
 class ZUQ_Hero
     : public platform::Behaviour
     // Start-up, saved data and sound
+    , public Managers
+    , public CurrentGame
+    , public DeveloperSwitches
+    , public GameRecords
+    , public LevelTables
+    , public SavedProgress
+    , public CharacterState
+    , public SoundState
 
     // The run
+    , public RunFlags
+    , public RobbingSceneState
+    , public HandOverState
+    , public InputState
+    , public KickAndThrowFlags
+    , public LaneState
+    , public MovementState
+    , public JunctionState
+    , public FrameRateState
 
     // Track objects
     , public ContactState
@@ -63,7 +88,135 @@ public:
 
     // ---- Start-up, saved data and sound (core/)
 
+    // core/start_up.cpp
+    void awake() override;
+    void start() override;
+    /// The pixels that a finger must move on a screen of that size to make a swipe.
+    static int swipeThreshold(int width, int height);
+
+    // Records, tables and saved progress
+    void HeroDataSelection();
+    void AIPlayerDataSelfrmFile();
+    void PurchaseItemsDataSelectionFromFile();
+    void loadPredefinedMissionLevelInfo();
+    void Load_ZoneDatas();
+    void getSavedDatas();
+
+    // core/language.cpp
+    /// Loads the texts of the stored language, or else the device's.
+    void MultiLanguageDataSel();
+    void FontSizeDeclaration();
+    /// The language of the ids, not of the interface.
+    static std::string currentLang() { return "English"; }
+
+    // core/characters.cpp
+    void splPowers_Instantiation();
+    void Surprise_CharInstantiation();
+    void HeroCharInstantiation();
+    void changeCharacter(int idx);
+    void HeroComponentsSel();
+    /// Gives the walker the chosen hero's speeds and energy.
+    void HeroParametersSel();
+    /// Direct children only.
+    static void setLayerToAllChildrens(SceneObject object, std::string_view layerName);
+    void shadowprojectorCreation(bool bheroforshadow);
+    static void fogSelection(int enable);
+
+    // core/sounds.cpp
+    void createMusicAndVoiceSources();
+    void loadAudios();
+    /// `idx` is a `SoundIdx`, or with `bIsCoinSound` the number of a coin sound.
+    void playSound(int idx, float _volumeScale, bool bIsCoinSound);
+    /// `action` is an `EnvironmentSoundAction`. The caller minds the sound setting.
+    void playEnvironmentSound(int SoundID, int action, Vec3 pos, float volume, bool is3dSound, bool isloop, float mindistanceVal, float maxdistanceVal);
+    /// Pauses or resumes the music and every lasting sound of the run.
+    void isPausedSounds(bool flag);
+
+    // core/music.cpp
+    /// Puts the track for this screen and level on the music source, without starting it.
+    void MusicAudioSelector();
+    /// Starts the repeating call of that name; the six ticks follow.
+    void startMusicFade(MusicFade fade, float delay = 0, float period = 0.1f);
+    void PlayMusicWithFade();
+    void PlayMusicWithFadeAfterDelay();
+    void StopMusicWithFade();
+    void StopMusicWithFadeAndPlayAnother();
+    void StopMusicWithFadeAndPlayAfterDelay();
+    void ResumeMusicWithFade();
+    /// At once, despite its name.
+    void PauseMusicWithFade();
+    void PlayMusic();
+    void StopMusic();
+    void Change_BGM();
+
     // ---- The run (run/)
+
+    // run/run_controller.cpp
+    void update() override;
+    /// A run is under way: started, past the theft, not paused and not ending.
+    static bool isRunLive();
+    /// Within the seconds of grace after a revive.
+    static bool isShielded();
+    /// One of the first missions, which teach the game.
+    bool isTutorialLevel() const;
+
+    // The phases of a run, one of which `update` plays each frame
+    void playRobbingScene();
+    void advanceRun();
+    void awaitNextRobber();
+    void playEnding();
+
+    // run/auto_play.cpp
+    void autoPlay();
+    /// Steers round what lies ahead. Gives the `Collision_Based_Anim_Type` that must be jumped or slid.
+    int AIMode_CollisonCheck(float PlayerdistFrmStrtPnt, Vec3 playerPos, float offset, bool TravRev, float TotPathLength, float playerSpd, int AIPlayerPathID);
+
+    // run/speed_and_energy.cpp
+    void EnergyMeterCalcHero();
+    void SpeedCalc();
+    void AnimationSpeedCalc();
+    void GlobalSpdMultiplierCalc();
+
+    // run/count_downs.cpp and run/frame_rate.cpp
+    void CountDownAnimation();
+    void calcFPS();
+    void probeFrameRate();
+    /// Applies `n3dModelUsageMode` if it has changed.
+    void FpsBased3dModelUsage(int framerate);
+    /// Chooses the quality from the run just ended.
+    void FpsBased3dModelUsage_Calc();
+    void Load_LowMode();
+
+    // run/lane_changes.cpp
+    void OffsetFixing(float OffsetSwitchingTime);
+    void OffsetFixing_or_AcceleroMeter(float OffsetSwitchingTime);
+    float FindNxtLaneOffset(float curOffset) const;
+    /// The lane that passes beside an object of half-width `objLen`.
+    float FindAImodeDestinationOffset(float curOff, float objOff, float objLen, bool TravRev) const;
+
+    // run/street_movement.cpp and run/street_entry.cpp
+    void Movement();
+    void PlayerMovement();
+    void MovingInPath(Vec3 curpos, Vec3 nextpos, Vec3 prevpos, Vec3 endpos);
+    /// Nudges `selectedDist` along the curve until the step from `prevHeroPos` suits the speed.
+    static Vec3 VelocityOptimization(float speed, Vec3 prevHeroPos, Vec3 calcHeroPos, float frameTime, float& selectedDist, Vec3 prevPos, Vec3 curPos, Vec3 nextPos, Vec3 endPos);
+    void PartialObjPlacementTechnique();
+    void enterStreet();
+
+    // run/junction_turns.cpp and run/junction_crossing.cpp
+    void leaveStreet();
+    /// True when a sideways swipe that would lose the robber is better spent on a lane change.
+    bool bCanTurnDisable() const;
+    int selectpathNearToAI();
+    bool HeroMovingInDeadEnds();
+    void pathSelctionUptoReachAnotherPathEnd();
+    void NxtPathSelectionWhileUsing_UseKey();
+    void crossJunction();
+    void MovingInBetweenPath(Vec3 curpos, Vec3 nextpos, Vec3 prevpos, Vec3 endpos);
+    /// The curve from `cur` to `next` that leaves and arrives along the two streets.
+    static Vec3 MovingInBtwPathsUsingEqualDist(Vec3 prev, Vec3 cur, Vec3 next, Vec3 end, float dist);
+    static Vec3 MovingInBtwPathsUsingMidPoint(Vec3 prev, Vec3 cur, Vec3 next, Vec3 end, float dist);
+    static Vec3 FindAvgVectorBasedGivenPosition(Vec3 strt, Vec3 end, float upVectPercentage);
 
     // ---- Track objects (track/)
 

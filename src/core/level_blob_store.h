@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/encode_decode.h"
-
-struct sqlite3;
+#include "platform/database.h"
 
 /// What is saved about a level.
 enum SavingDataType : int {
@@ -43,7 +41,7 @@ protected:
 
 private:
     std::string keyPrefix;
-    std::shared_ptr<sqlite3> connection;
+    mutable std::optional<platform::Database> database;
 };
 
 /// The missions' saved levels.

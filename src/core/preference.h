@@ -46,7 +46,8 @@ public:
 
     /// True for plain keys too.
     bool _isKey_AlreadyPresent(const std::string& key) const;
-    void _SaveAll();
+    /// The platform commits every frame's changes together, so this only marks the intent.
+    void _SaveAll() {}
     void _deleteAll();
     void _Delete_GivenKey(const std::string& key);
 
@@ -66,7 +67,7 @@ public:
     static ByteArray& _Decrypt_ByteArray(ByteArray& array);
     static ByteArray& _ReverseGivenByteArray(ByteArray& array);
 
-    /// Adler-32 over the bytes of the text and the salt.
+    /// Adler-32 over the UTF-16 units of the text and the salt.
     static std::int64_t CRC(std::string_view str);
 
     /// Logs a sample text, its code and the decoded code.

@@ -15,15 +15,19 @@ struct SceneNames {
     // The animator state of a robber who has been hit
     static constexpr const char* AI_AttackedState = "Attacked";
 
-    // Bones, from the root of a character's model (see `findBone`)
+    // Bones, from the root of a character's model (for `SceneObject::findChild`)
     static constexpr const char* Path_Hero_Head = "Body/hip/spine/chest/neck/head/head_end";
-    static constexpr const char* Path_Hero_Wrist = "Body/hip/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/hand.R_end";
-    static constexpr const char* Path_Hero_Wrist_Left = "Body/hip/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L/hand.L_end";
+    static constexpr const char* Path_Hero_Wrist =
+        "Body/hip/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/hand.R_end";
+    static constexpr const char* Path_Hero_Wrist_Left =
+        "Body/hip/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L/hand.L_end";
     static constexpr const char* Path_Hero_Chest = "Body/hip/spine/chest";
     static constexpr const char* Path_Hero_thingR = "Body/hip/thigh.R";
     static constexpr const char* Hero_headfor_shadow = "Body/hip";
-    static constexpr const char* Path_AIPlayerWrist_Left = "Body/hip/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L";
-    static constexpr const char* Path_AIPlayerWrist_Right = "Body/hip/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R";
+    static constexpr const char* Path_AIPlayerWrist_Left =
+        "Body/hip/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L";
+    static constexpr const char* Path_AIPlayerWrist_Right =
+        "Body/hip/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R";
     static constexpr const char* Path_AIPlayer_Head = "Body/hip/spine/chest/neck/head/head_end";
     static constexpr const char* Path_AIPlayer_HeadforShadow = "Body/hip/spine/chest/neck/head";
 

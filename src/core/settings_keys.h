@@ -15,7 +15,8 @@ struct SettingsKeys {
     // Wallet and lives
     static constexpr const char* playerPref_TotCoins = "m2kfiqt8ggw6qk";
     static constexpr const char* playerPref_TotKeyCount = "yas2einlasr3eif8";
-    static constexpr const char* playerPref_currentLifeCount = "aw0eiufcv32bn6";  ///< + "Tot": the total given
+    static constexpr const char* playerPref_currentLifeCount =
+        "aw0eiufcv32bn6";  ///< + "Tot": the total given
     static constexpr const char* playerPref_LifeLastAddedTime = "kl1nvia9erh4fh";  ///< float
     static constexpr const char* playerPref_SpinCount = "ndkjfhvauerf634r5uebhvf";
     static constexpr const char* playerPref_SpinTime = "kdflnshf35834qbkjsdhfysf";  ///< double
@@ -57,7 +58,8 @@ struct SettingsKeys {
     static constexpr const char* playerPref_DailyChallengeDatas = "iureygbvjkrhguyryfga74ert34tbl";  ///< text
     static constexpr const char* playerPref_DailyChallengeDatas_New = "jfhyw345gfas4h5jhjbdf";
     static constexpr const char* playerPref_DailyChallengeDatas_v111 = "vm;dpvt05k6u59286uyitrdgkl";
-    static constexpr const char* playerPref_DailyChallenge_LastAddedTime = "dhfugtub4t3ubhdfbywe";  ///< double
+    static constexpr const char* playerPref_DailyChallenge_LastAddedTime =
+        "dhfugtub4t3ubhdfbywe";  ///< double
     static constexpr const char* playerPref_DailyChallenge_PreFilledLev = "wetfbcwekhrkj5b4jwb5rkjbfwyer";
 
     // Feed stories
@@ -68,10 +70,12 @@ struct SettingsKeys {
     // Advertising, more games and the version check
     static constexpr const char* playerPref_RemoveAds = "kdfnwuerhrf385tr34ebn";
     static constexpr const char* playerPref_AdsIgonreFirstInstall = "mfoicjwaef3485esldjfcb";
-    static constexpr const char* playerPref_AdsIgonreFirstInstall_StrtTime = "kerfq739r283wtbelfsdlifu834r";  ///< float
+    static constexpr const char* playerPref_AdsIgonreFirstInstall_StrtTime =
+        "kerfq739r283wtbelfsdlifu834r";  ///< float
     static constexpr const char* playerPref_rewardedTimeInterVal = "rewbmnnnbnbnbnnbbnbcxzzzzz";
     static constexpr const char* playerPref_RewardedVideoLastShow = "lkvnuf7634mnffb6235nkdf";
-    static constexpr const char* playerPref_NewBadgeMoreGamesHomeScreen_Time = "uiugjabeasrksr2a83rybzsfqe";  ///< float
+    static constexpr const char* playerPref_NewBadgeMoreGamesHomeScreen_Time =
+        "uiugjabeasrksr2a83rybzsfqe";  ///< float
     static constexpr const char* playerPref_isNewBadgeMoreGamesHomeScreenShown = "nvknalihg76sdfu53knbncb";
     static constexpr const char* playerPref_MoregamesLastShow = "asdryetrezzzzsxsswwqwgmrme";  ///< float
     static constexpr const char* playerPref_didClickMoreGames = "didclick";
@@ -87,14 +91,10 @@ struct SettingsKeys {
 
     /// The upgrade level of each boost item.
     static constexpr std::array<const char*, 9> playerPref_Upgrade_CurStateKey = {
-        "bklfixguev9ifehvbeys68y0gyittsf",
-        "w39gsmtfwilxazu2lkpwgwcyyzyjgrcy6xz",
-        "r23gqwmbjacooasnuwg69ryqjlpbb",
-        "mbfmwwu9069019utvg0p279d8wdf",
-        "smeatelt2477047tsdyfuumbvjamvfwcxk",
-        "jruky7sj6v85hoouhxnrpdqvq7i538stu",
-        "rlwm26qvj7p83xetrbojzfvzcb3374tp8ba",
-        "pwgpqkmjbrly05i6625huawgdfpyjhstan",
+        "bklfixguev9ifehvbeys68y0gyittsf",     "w39gsmtfwilxazu2lkpwgwcyyzyjgrcy6xz",
+        "r23gqwmbjacooasnuwg69ryqjlpbb",       "mbfmwwu9069019utvg0p279d8wdf",
+        "smeatelt2477047tsdyfuumbvjamvfwcxk",  "jruky7sj6v85hoouhxnrpdqvq7i538stu",
+        "rlwm26qvj7p83xetrbojzfvzcb3374tp8ba", "pwgpqkmjbrly05i6625huawgdfpyjhstan",
         "tq4hzwnd82kcvyb5remx07ulagso3jf",
     };
 

@@ -97,7 +97,8 @@ struct TexturePaths {
 
     // Results
     static constexpr const char* _EndlessRun_GameOver_TabBG = "Images/UI/EndlessRunGameOverTabBg";
-    static constexpr const char* _EndlessRun_GameOver_TopChaseTab = "Images/UI/EndlessRunGameOverTopChase_Tab";
+    static constexpr const char* _EndlessRun_GameOver_TopChaseTab =
+        "Images/UI/EndlessRunGameOverTopChase_Tab";
     static constexpr const char* _EndlessRun_GameOver_BustedTab = "Images/UI/EndlessRunGameOverBusted_Tab";
     static constexpr const char* _BustedIcon = "Images/UI/Busted_Icon";
     static constexpr const char* _TopchaseIcon = "Images/UI/Topchase_Icon";

@@ -14,7 +14,7 @@ struct GameTuning {
     static constexpr int nWAY_SEARCH_RADIUS = 5;  ///< street ends this close form a junction
     static constexpr int nZoneCount = 5;
     static constexpr int PartialObjPlacement_MaxStep = 15;
-    static constexpr int nDistBtwHero_MissionEndGate = 17;  ///< from the start of its street
+    static constexpr int nDistBtwHero_MissionEndGate = 17;             ///< from the start of its street
     static constexpr float GAME_TO_REAL_WORLD_DIST_MULTIPLIER = 2.2f;  ///< metres shown per unit
 
     // The runners
@@ -33,9 +33,9 @@ struct GameTuning {
     static constexpr float fDiffSpd_MaxVal_Mission = 1.2f;
 
     // Catching
-    static constexpr float fLevelUpOuterRadius = 0.75f;  ///< the robber is within reach
-    static constexpr float fLevelUpInnerRadius = 0.5f;   ///< the robber is caught
-    static constexpr float fLevelUpAnimTotTime = 5;      ///< longest walk to a caught robber
+    static constexpr float fLevelUpOuterRadius = 0.75f;             ///< the robber is within reach
+    static constexpr float fLevelUpInnerRadius = 0.5f;              ///< the robber is caught
+    static constexpr float fLevelUpAnimTotTime = 5;                 ///< longest walk to a caught robber
     static constexpr float fRadius_heroStrtToChaseNewAiPlayer = 4;  ///< the next robber's lead
     static inline double AI_dOffsetSwitchingTime = 30;
     static inline double AI_dTotHiddingTime = 5;
@@ -53,7 +53,7 @@ struct GameTuning {
     static inline float fMagnetPowerRadius = 2;
 
     // Missions
-    static constexpr int nBB_Demo_LevelID = 13;  ///< the level that teaches bringing back
+    static constexpr int nBB_Demo_LevelID = 13;                ///< the level that teaches bringing back
     static constexpr float WF_ORIGINAL_CHAR_ELAPSE_TIME = 20;  ///< longest wait for a needed letter
 
     // Lives given for sharing
