@@ -155,8 +155,6 @@ public:
     void update() override;
     /// A run is under way: started, past the theft, not paused and not ending.
     static bool isRunLive();
-    /// Within the seconds of grace after a revive.
-    static bool isShielded();
     /// One of the first missions, which teach the game.
     bool isTutorialLevel() const;
 

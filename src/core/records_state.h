@@ -6,6 +6,7 @@
 
 #include "core/hero_data.h"
 #include "core/tuning_values.h"
+#include "missions/level_codes.h"
 
 struct ZUQ_AIPlayerData;
 struct ZUQ_PurchaseItemsData;
@@ -35,7 +36,7 @@ struct LevelTables {
     std::array<LevelRecipe, 35> nPreDefinedMissionLevelInfo;
     std::array<LevelRecipe, 5> nPreDefinedLevelInfo_DailyChallenge;
     /// The levels after the predefined ones, each as mission type x 5 + base level.
-    static const std::array<int, 2000> GeneratedLevelDatas;
+    const std::array<int, kGeneratedLevelCount>& GeneratedLevelDatas = generatedLevelCodes();
 
     std::array<std::vector<ZUQ_ZoneData>, GameTuning::nZoneCount> ZoneData;
 

@@ -36,7 +36,6 @@ struct RobbingSceneState {
     static inline float fdist_robbingscene = 0;   ///< how far the robber has sidled up
     static inline float fTime_robbScene = 0;      ///< the hero's entry, 0 to 1
     static inline float fTime_CamJoint = 0;       ///< seconds of the camera's rise
-    SceneObject Heroine_Wrist;
 };
 
 /// From one caught robber to the next.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sound_ids.h"
+
 /// What the view is showing. The modes marked "overlay" are never entered: their windows are
 /// flags of OverlayFlags and stand over another screen.
 enum ScreenModes : int {
@@ -27,9 +29,6 @@ enum ScreenModes : int {
     Screen_Tutorial,
     Screen_DailyChallenge,
 };
-
-/// The values of the hero's music, sound and notification switches.
-enum Toggles : int { Toggle_On, Toggle_Off };
 
 /// The tabs of the chase's game-over board.
 enum GameoverScrollType : int { GST_Facebook, GST_TopChase, GST_Busted };
