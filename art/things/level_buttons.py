@@ -17,8 +17,7 @@ from .templates import arc, disc, front_and_back, write_template
 FOLDER = "Objects/Map/"
 BUTTON_SCALE, DIGIT_SCALE = 100, 76.6  # the map's offsets for stars and digits assume these
 MEDALLION_RADIUS, MEDALLION_HEIGHT = 0.2, 0.33
-DIGIT_WIDTHS = (0.0812, 0.0547, 0.0745, 0.078, 0.0773, 0.0703, 0.0755, 0.0615, 0.0812, 0.0758)  # as the map spaces them
-DIGIT_HEIGHT = 0.115
+DIGIT_SIZE = (0.115, 0.145)  # with a clear margin: the map sets digits about 0.095 apart
 
 BASES = {"base_mbtn": colors.BLUE, "base_current_mbtn": colors.GREEN, "base_mbtn_Glow": colors.YELLOW, "locked_base_mbtn": colors.SLATE}
 
@@ -86,7 +85,7 @@ def _write_button():
     radius = MEDALLION_RADIUS
     face = front_and_back(disc(radius - 0.028, 20).moved(0, MEDALLION_HEIGHT, -0.03))
     rim = shapes.lathe([(radius - 0.03, -0.029), (radius - 0.012, -0.042), (radius, 0), (radius - 0.03, 0.029)], 20, crease=180)
-    rim = _lit_from_above(rim.turned(y=9).turned(x=-90).scaled(1, 1, -1)).shaded(1.15).moved(y=MEDALLION_HEIGHT)
+    rim = _lit_from_above(rim.turned(y=9).turned(x=90)).shaded(1.15).moved(y=MEDALLION_HEIGHT)
     plinth = _lit_from_above(shapes.box((0.42, 0.18, 0.16), 0.025).without_faces((0, -1, 0))).moved(y=0.065)
     slots = [(laid_down(face), FOLDER + "default_mbtn"), (laid_down(rim + plinth), FOLDER + "base_mbtn")]
     box = {"center": np.array([0, 0, 0.28]) / BUTTON_SCALE, "size": np.array([0.5, 0.18, 0.62]) / BUTTON_SCALE}
@@ -105,10 +104,10 @@ def _write_star():
 def _write_digits():
     cell, material = (96, 128), "Objects/Num/Materials/Digits"
     strip = Painting(cell[0] * 10, cell[1], (*colors.NAVY, 0))
-    for digit, width in enumerate(DIGIT_WIDTHS):
+    for digit in range(10):
         strip.text((digit + 0.5) * cell[0], cell[1] / 2, str(digit), 136, colors.WHITE, 8, colors.NAVY)
-        quad = shapes.panel(max(width, 0.075) * 1.2, DIGIT_HEIGHT * 1.15).mapped(digit / 10, 0, (digit + 1) / 10, 1)
-        write_template(f"Num/{digit}", quad.turned(y=180).moved(0, 0.04, 0.002), DIGIT_SCALE, material)
+        quad = shapes.panel(*DIGIT_SIZE).mapped(digit / 10, 0, (digit + 1) / 10, 1)
+        write_template(f"Num/{digit}", quad.turned(y=180).moved(0, 0.036, 0.002), DIGIT_SCALE, material)
     write_picture("Objects/Num/digits", strip.finish())
     write_material(material, texture="Objects/Num/digits", blend="alpha", lit=False)
 

@@ -4,7 +4,7 @@ from toolkit.mesh import join
 
 from . import colors
 from .atlas import pictured, solid
-from .templates import both_sides, contact_shadow, disc, front_and_back, standing, write_template
+from .templates import arc, both_sides, contact_shadow, disc, front_and_back, standing, write_template
 
 PAINTS = {"red": colors.RED, "orange": colors.ORANGE}
 WIDTHS = {1: 0.4, 2: 0.82, 3: 1.32}  # by the number of lanes closed
@@ -52,8 +52,8 @@ def _duck_board(paint, width, arrows):
 
 def overhead_board(paint, lanes):
     width = WIDTHS[lanes]
-    post = solid(shapes.lathe([(0.045, 0), (0.04, 0.025), (0.015, 0.04)], 6), colors.INK)
-    post += solid(shapes.lathe([(0.015, 0.04), (0.015, 0.52)], 6, crease=70), colors.STEEL) + _lamp(0.028).moved(y=0.535)
+    post = solid(shapes.lathe([(0.045, 0), (0.04, 0.025), (0.02, 0.04)], 6), colors.INK)
+    post += solid(shapes.lathe([(0.02, 0.04), (0.02, 0.52)], 6, crease=70), colors.STEEL) + _lamp(0.034).moved(y=0.535)
     return _duck_board(paint, width - 0.02, 2 * lanes - 1) + both_sides(post.moved(width / 2))
 
 
@@ -80,7 +80,7 @@ def crate_stack(paint):
         return standing(pictured(shapes.box((width, height, width * 0.85)).without_faces(DOWN), f"{paint} crate"))
 
     sign = pictured(disc(0.105), "no entry").moved(z=-0.013)
-    sign += solid(shapes.cylinder(0.105, 0.02, 12).turned(x=90).without_faces((0, 0, 1), (0, 0, -1)), colors.STEEL)
+    sign += solid(shapes.extrude(arc(0, 0, 0.105, 0.105, 0, 360, 12)[:-1], 0.026).without_faces((0, 0, 1), (0, 0, -1)), colors.STEEL)
     upper = crate(0.29, 0.25) + front_and_back(sign.moved(0, 0.125, -0.133))
     return crate(0.36, 0.3) + upper.turned(y=9).moved(y=0.3)
 

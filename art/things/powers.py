@@ -32,13 +32,13 @@ def health_cross():
 def first_aid_kit():
     badge = solid(disc(0.068), colors.GREEN).moved(z=-0.053) + solid(shapes.polygon(_cross(0.048, 0.016)), colors.WHITE).moved(z=-0.056)
     handle = solid(tube(arc(0, 0.085, 0.055, 0.05, 0, 180, 4), 0.013, 5), colors.GREEN)
-    band = solid(shapes.box((0.035, 0.186, 0.106), 0.02), colors.GREEN).moved(0.095)
-    return (solid(shapes.box((0.26, 0.18, 0.1), 0.024), colors.WHITE) + front_and_back(badge) + handle + both_sides(band)).moved(y=-0.015)
+    band = solid(shapes.box((0.045, 0.19, 0.11), 0.018), colors.GREEN).moved(0.113)
+    return (solid(shapes.box((0.24, 0.18, 0.1), 0.02), colors.WHITE) + front_and_back(badge) + handle + both_sides(band)).moved(y=-0.015)
 
 
 def bomb():
     shell = solid(shapes.sphere(0.11, 12, 7).graded(colors.INK, colors.shade(colors.SLATE, 0.8)))
-    skull = pictured(disc(0.066), "skull").moved(z=-0.11) + solid(shapes.lathe([(0.085, 0.07), (0.066, 0.11)], 12), colors.INK).turned(x=-90)
+    skull = pictured(disc(0.066), "skull").moved(z=-0.11) + solid(shapes.lathe([(0.085, 0.07), (0.066, 0.11)], 12), colors.INK).turned(y=15).turned(x=-90)
     fuse = solid(shapes.cylinder(0.032, 0.04, 6), colors.STEEL).moved(y=0.115)
     fuse += solid(tube(arc(0.04, 0.13, 0.04, 0.045, 180, 80, 2), 0.009, 4), colors.CREAM)
     spark = solid(shapes.polygon(star_outline(0.045, 0.02, 6)).two_sided(), colors.YELLOW).moved(0.06, 0.18)

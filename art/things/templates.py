@@ -64,7 +64,7 @@ def tube(points, radius, sides=6):
     before = np.vstack([steps[-1 if closed else 0], steps])
     after = np.vstack([steps, steps[0 if closed else -1]])
     mitres = (before + after) / (1 + (before * after).sum(axis=1, keepdims=True))
-    angles = np.linspace(0, 2 * np.pi, sides + 1)[:, None]
+    angles = np.linspace(0, 2 * np.pi, sides + 1)[:, None] + np.pi / 2  # a ridge in front: flat fronts would flicker where bars cross
     rings = [point + radius * (np.cos(angles) * (mitre[1], -mitre[0], 0) + np.sin(angles) * (0, 0, 1))
              for point, mitre in zip(points, mitres)]
     if not closed:

@@ -4,6 +4,7 @@ from dataclasses import replace
 import numpy as np
 from toolkit import shapes
 from toolkit.mesh import join
+from toolkit.space import unit
 
 from . import colors
 from .atlas import solid
@@ -21,8 +22,9 @@ def _sparkling(mesh, color):
     """Faceted, with the facets lighter and darker by turns."""
     mesh = mesh.flat()
     x, y, z = mesh.normals.T
-    shine = (0.2 + 0.2 * np.sin(5 * np.arctan2(z, x) + 4 * y) + 0.25 * y).clip(0)[:, None]
-    return solid(replace(mesh, colors=np.array((*colors.shade(color, 0.9), 1)) * (1 - shine) + shine))
+    shine = (0.2 + 0.2 * np.sin(5 * np.arctan2(z, x) + 4 * y))[:, None]
+    mesh = replace(mesh, normals=unit(mesh.normals + (0, 0.9, 0)))  # a gem has no dark underside
+    return solid(replace(mesh, colors=np.array((*color, 1)) * (1 - shine) + shine))
 
 
 def brilliant(radius, color, sides=8):
@@ -36,7 +38,7 @@ def _jewel(radius, color, stretch=1):
 
 
 def diamond():
-    return brilliant(0.125, colors.tint(colors.BLUE, 0.25))
+    return brilliant(0.125, (0.2, 0.75, 1))
 
 
 def pendant():
@@ -78,8 +80,8 @@ def torc():
 
 
 def pearl_necklace():
-    pearl = solid(shapes.sphere(0.024, 6, 3).graded(colors.tint(colors.PINK, 0.5), colors.WHITE))
-    pearls = join(pearl.moved(x, y) for x, y in arc(0, 0, 0.083, 0.07, -90, 270, 11)[:-1])
+    pearl = solid(shapes.sphere(0.026, 6, 4).graded(colors.tint(colors.PINK, 0.5), colors.WHITE))
+    pearls = join(pearl.moved(x, y) for x, y in arc(0, 0, 0.08, 0.068, -90, 270, 10)[:-1])
     return pearls + _jewel(0.032, colors.PINK, 1.2).moved(y=-0.115)
 
 

@@ -53,7 +53,7 @@ def police_car():
     beacon = shapes.box((0.13, 0.06, 0.08), 0.018).without_faces(DOWN).moved(0.07, 0.455, -0.07)
     name = pictured(shapes.panel(0.32, 0.08), "police")
     return join([_saloon(colors.shade(colors.BLUE, 0.8), colors.WHITE), solid(beacon, colors.RED), solid(beacon.mirrored(), colors.ICE),
-                 _on_flanks(name, WIDTH / 2 + 0.003, 0.165), name.placed((0, 0.258, 0.31), (90, 180, 0))])
+                 _on_flanks(name, WIDTH / 2 + 0.003, 0.165), name.placed((0, 0.259, 0.315), (90, 180, 0), (1, 1.6, 1))])
 
 
 def taxi():
