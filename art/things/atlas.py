@@ -45,8 +45,13 @@ def _crate(color):
     board = Painting(128, 128, colors.shade(color, 0.5))
     for top in range(2, 128, 25):
         board.rectangle(0, top, 128, top + 22, colors.shade(color, 0.8))
-    for start, end in (((14, 114), (114, 14)), ((14, 14), (114, 14)), ((14, 114), (114, 114)),
-                       ((14, 14), (14, 114)), ((114, 14), (114, 114))):
+    for start, end in (
+        ((14, 114), (114, 14)),
+        ((14, 14), (114, 14)),
+        ((14, 114), (114, 114)),
+        ((14, 14), (14, 114)),
+        ((114, 14), (114, 114)),
+    ):
         board.line([start, end], 24, colors.shade(color, 0.55))
         board.line([start, end], 19, color)
     for x, y in ((15, 15), (113, 15), (15, 113), (113, 113)):
@@ -95,10 +100,17 @@ def _sphere_directions():
 
 
 def _football():
-    golden = (1 + 5 ** 0.5) / 2
+    golden = (1 + 5**0.5) / 2
     corners = unit([np.roll((0, a, b * golden), turn) for a in (-1, 1) for b in (-1, 1) for turn in range(3)])
-    faces = unit([a + b + c for i, a in enumerate(corners) for j, b in enumerate(corners[:i]) for c in corners[:j]
-                  if min(a @ b, b @ c, c @ a) > 0.4])
+    faces = unit(
+        [
+            a + b + c
+            for i, a in enumerate(corners)
+            for j, b in enumerate(corners[:i])
+            for c in corners[:j]
+            if min(a @ b, b @ c, c @ a) > 0.4
+        ]
+    )
     nearness = _sphere_directions() @ np.vstack([corners * 0.974, faces]).T
     second, first = np.moveaxis(np.sort(nearness)[..., -2:], -1, 0)
     leather = blend(colors.STEEL, colors.WHITE, (first - second) * 60)
@@ -139,17 +151,30 @@ def _pack(pictures):
     return sheet, cells
 
 
-_SHEET, _CELLS = _pack({
-    "white": Painting(128, 128, colors.WHITE).finish(),
-    "red stripes": _stripes(colors.RED), "orange stripes": _stripes(colors.ORANGE),
-    "red duck": _duck_board(colors.RED), "orange duck": _duck_board(colors.ORANGE),
-    "red crate": _crate(colors.tint(colors.RED, 0.1)), "orange crate": _crate(colors.tint(colors.ORANGE, 0.15)),
-    "police": _banner("POLICE", colors.NAVY, colors.WHITE), "taxi": _banner("TAXI", colors.WHITE, colors.INK),
-    "snacks": _banner("SNACKS", colors.RED, colors.YELLOW), "ices": _banner("ICE CREAM", colors.PINK, colors.WHITE),
-    "no entry": _no_entry(), "shutter": _shutter(), "glass": _glass(), "checkers": _checkers(), "skull": _skull(),
-    "football": _football(), "basketball": _basketball(),
-    "blue rugby ball": _rugby_ball(colors.BLUE), "brown rugby ball": _rugby_ball(colors.LEATHER),
-})
+_SHEET, _CELLS = _pack(
+    {
+        "white": Painting(128, 128, colors.WHITE).finish(),
+        "red stripes": _stripes(colors.RED),
+        "orange stripes": _stripes(colors.ORANGE),
+        "red duck": _duck_board(colors.RED),
+        "orange duck": _duck_board(colors.ORANGE),
+        "red crate": _crate(colors.tint(colors.RED, 0.1)),
+        "orange crate": _crate(colors.tint(colors.ORANGE, 0.15)),
+        "police": _banner("POLICE", colors.NAVY, colors.WHITE),
+        "taxi": _banner("TAXI", colors.WHITE, colors.INK),
+        "snacks": _banner("SNACKS", colors.RED, colors.YELLOW),
+        "ices": _banner("ICE CREAM", colors.PINK, colors.WHITE),
+        "no entry": _no_entry(),
+        "shutter": _shutter(),
+        "glass": _glass(),
+        "checkers": _checkers(),
+        "skull": _skull(),
+        "football": _football(),
+        "basketball": _basketball(),
+        "blue rugby ball": _rugby_ball(colors.BLUE),
+        "brown rugby ball": _rugby_ball(colors.LEATHER),
+    }
+)
 
 
 def pictured(mesh, name, share=1):

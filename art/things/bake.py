@@ -1,5 +1,19 @@
 """Bakes everything under assets/Objects/."""
-from . import atlas, coins, effects, gate, icons, letters, level_buttons, missiles, obstacles, powers, valuables, vehicles, wheel
+from . import (
+    atlas,
+    coins,
+    effects,
+    gate,
+    icons,
+    letters,
+    level_buttons,
+    missiles,
+    obstacles,
+    powers,
+    valuables,
+    vehicles,
+    wheel,
+)
 
 
 def main():

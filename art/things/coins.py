@@ -11,12 +11,17 @@ RADIUS, THICKNESS, SIDES = 0.068, 0.028, 14
 MATERIAL = MATERIALS + "coin"
 
 # texture: (metal, the words on it or None for a star)
-FACES = {"Coin": (colors.GOLD, None), "Coin_2x": (colors.tint(colors.BLUE, 0.2), None), "Coin_3x": (colors.PINK, None),
-         "Coin2X_Multiplier": (colors.tint(colors.BLUE, 0.2), "x2"), "Coin3X_Multiplier": (colors.PINK, "x3")}
+FACES = {
+    "Coin": (colors.GOLD, None),
+    "Coin_2x": (colors.tint(colors.BLUE, 0.2), None),
+    "Coin_3x": (colors.PINK, None),
+    "Coin2X_Multiplier": (colors.tint(colors.BLUE, 0.2), "x2"),
+    "Coin3X_Multiplier": (colors.PINK, "x3"),
+}
 
 
 def _face(metal, words):
-    deep = tuple(channel ** 1.9 * 0.92 for channel in metal)
+    deep = tuple(channel**1.9 * 0.92 for channel in metal)
     face = Painting(256, 256, deep)
     face.disc(128, 128, 122, colors.tint(metal, 0.45))
     face.disc(128, 128, 100, deep)

@@ -2,7 +2,7 @@
 
 
 def _rgb(code):
-    return tuple(int(code[i:i + 2], 16) / 255 for i in (0, 2, 4))
+    return tuple(int(code[i : i + 2], 16) / 255 for i in (0, 2, 4))
 
 
 def shade(color, factor):

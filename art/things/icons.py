@@ -14,7 +14,11 @@ RENDERS = Path(__file__).resolve().parents[1] / "pictures" / "renders"
 def heart():
     right = arc(0.05, 0.04, 0.056, 0.056, 150, -35, 7)
     outline = [(0, 0.062), *right[1:], (0, -0.105), *[(-x, y) for x, y in reversed(right[1:])]]
-    return atlas.solid(shapes.extrude(outline, 0.06, bevel=0.016, crease=60).graded(colors.shade(colors.RED, 0.9), colors.tint(colors.RED, 0.2)))
+    return atlas.solid(
+        shapes.extrude(outline, 0.06, bevel=0.016, crease=60).graded(
+            colors.shade(colors.RED, 0.9), colors.tint(colors.RED, 0.2)
+        )
+    )
 
 
 def key():
@@ -28,7 +32,9 @@ def picture(mesh, texture=None, yaw=-18, pitch=14):
     """256 pixels square. A mesh with a texture of its own is drawn unlit, as coins are."""
     material = {"texture": TEXTURES + texture, "lit": False} if texture else preview.load_material(atlas.MATERIAL)
     surfaces = [preview.Surface("", mesh.positions, mesh.normals, mesh.uvs, mesh.colors, mesh.triangles, material)]
-    return preview.render(surfaces, preview.frame(surfaces, yaw, pitch, margin=1.12), (256, 256), background=None, supersample=3)
+    return preview.render(
+        surfaces, preview.frame(surfaces, yaw, pitch, margin=1.12), (256, 256), background=None, supersample=3
+    )
 
 
 def outlined(icon, color=colors.INK):
@@ -40,17 +46,36 @@ def outlined(icon, color=colors.INK):
 
 
 def render_all():
-    meshes = {"diamond": valuables.diamond(), "pendant": valuables.pendant(), "ring": valuables.ring(), "hat": valuables.hat(),
-              "cooler": valuables.sunglasses(), "carcanet": valuables.carcanet(), "torc": valuables.torc(),
-              "necklace": valuables.pearl_necklace(), "bag": valuables.handbag().turned(y=90), "suitcase": valuables.suitcase().turned(y=90),
-              "magnet": powers.magnet().turned(z=-25), "med_plus": powers.health_cross(), "med_kit": powers.first_aid_kit(),
-              "bomb": powers.bomb(), "trap": powers.trap().turned(x=-20), "invisible": powers.ghost(),
-              "speed_up": powers.speed_up(), "speed_down": powers.speed_down(), "ball": missiles.ball("football"),
-              "bottle": missiles.bottle().turned(z=-25), "key": key(), "heart": heart(),
-              "word": letters.letter("A").placed((-0.085, 0.03, 0), (0, 0, 10)) + letters.letter("B").placed((0.095, 0, 0), (0, 0, -10))}
+    meshes = {
+        "diamond": valuables.diamond(),
+        "pendant": valuables.pendant(),
+        "ring": valuables.ring(),
+        "hat": valuables.hat(),
+        "cooler": valuables.sunglasses(),
+        "carcanet": valuables.carcanet(),
+        "torc": valuables.torc(),
+        "necklace": valuables.pearl_necklace(),
+        "bag": valuables.handbag().turned(y=90),
+        "suitcase": valuables.suitcase().turned(y=90),
+        "magnet": powers.magnet().turned(z=-25),
+        "med_plus": powers.health_cross(),
+        "med_kit": powers.first_aid_kit(),
+        "bomb": powers.bomb(),
+        "trap": powers.trap().turned(x=-20),
+        "invisible": powers.ghost(),
+        "speed_up": powers.speed_up(),
+        "speed_down": powers.speed_down(),
+        "ball": missiles.ball("football"),
+        "bottle": missiles.bottle().turned(z=-25),
+        "key": key(),
+        "heart": heart(),
+        "word": letters.letter("A").placed((-0.085, 0.03, 0), (0, 0, 10))
+        + letters.letter("B").placed((0.095, 0, 0), (0, 0, -10)),
+    }
     faces = {"coin": "Coin", "coin_2x": "Coin2X_Multiplier", "coin_3x": "Coin3X_Multiplier"}
-    return ({name: picture(mesh) for name, mesh in meshes.items()}
-            | {name: picture(coins.coin(), texture) for name, texture in faces.items()})
+    return {name: picture(mesh) for name, mesh in meshes.items()} | {
+        name: picture(coins.coin(), texture) for name, texture in faces.items()
+    }
 
 
 def bake():

@@ -19,7 +19,12 @@ BUTTON_SCALE, DIGIT_SCALE = 100, 76.6  # the map's offsets for stars and digits 
 MEDALLION_RADIUS, MEDALLION_HEIGHT = 0.2, 0.33
 DIGIT_SIZE = (0.115, 0.145)  # with a clear margin: the map sets digits about 0.095 apart
 
-BASES = {"base_mbtn": colors.BLUE, "base_current_mbtn": colors.GREEN, "base_mbtn_Glow": colors.YELLOW, "locked_base_mbtn": colors.SLATE}
+BASES = {
+    "base_mbtn": colors.BLUE,
+    "base_current_mbtn": colors.GREEN,
+    "base_mbtn_Glow": colors.YELLOW,
+    "locked_base_mbtn": colors.SLATE,
+}
 
 
 def _emblem(draw):
@@ -61,11 +66,17 @@ def _face(color, emblem):
 
 
 def _write_materials(icons):
-    faces = {"collection_mbtn": (colors.PURPLE, icons["diamond"]), "bringback_mbtn": (colors.YELLOW, icons["bag"]),
-             "word_mbtn": (colors.TEAL, icons["word"]), "chase_mbtn": (colors.RED, _emblem(_robber)),
-             "ball_mbtn": (colors.GREEN, icons["ball"]), "challenge_bottle_mbtn": (colors.ORANGE, icons["bottle"]),
-             "challenge_jumpingslide_mbtn": (colors.PINK, _emblem(_up_and_down)), "locked_mbtn": (colors.SLATE, _emblem(_padlock)),
-             "default_mbtn": (colors.ICE, _emblem(lambda board: board.star(128, 136, 112, colors.YELLOW)))}
+    faces = {
+        "collection_mbtn": (colors.PURPLE, icons["diamond"]),
+        "bringback_mbtn": (colors.YELLOW, icons["bag"]),
+        "word_mbtn": (colors.TEAL, icons["word"]),
+        "chase_mbtn": (colors.RED, _emblem(_robber)),
+        "ball_mbtn": (colors.GREEN, icons["ball"]),
+        "challenge_bottle_mbtn": (colors.ORANGE, icons["bottle"]),
+        "challenge_jumpingslide_mbtn": (colors.PINK, _emblem(_up_and_down)),
+        "locked_mbtn": (colors.SLATE, _emblem(_padlock)),
+        "default_mbtn": (colors.ICE, _emblem(lambda board: board.star(128, 136, 112, colors.YELLOW))),
+    }
     for name, (color, emblem) in faces.items():
         write_picture(FOLDER + name, _face(color, emblem))
         write_material(FOLDER + name, texture=FOLDER + name, lit=False)
@@ -84,7 +95,9 @@ def _write_button():
 
     radius = MEDALLION_RADIUS
     face = front_and_back(disc(radius - 0.028, 20).moved(0, MEDALLION_HEIGHT, -0.03))
-    rim = shapes.lathe([(radius - 0.03, -0.029), (radius - 0.012, -0.042), (radius, 0), (radius - 0.03, 0.029)], 20, crease=180)
+    rim = shapes.lathe(
+        [(radius - 0.03, -0.029), (radius - 0.012, -0.042), (radius, 0), (radius - 0.03, 0.029)], 20, crease=180
+    )
     rim = _lit_from_above(rim.turned(y=9).turned(x=90)).shaded(1.15).moved(y=MEDALLION_HEIGHT)
     plinth = _lit_from_above(shapes.box((0.42, 0.18, 0.16), 0.025).without_faces((0, -1, 0))).moved(y=0.065)
     slots = [(laid_down(face), FOLDER + "default_mbtn"), (laid_down(rim + plinth), FOLDER + "base_mbtn")]
@@ -98,7 +111,9 @@ def _write_star():
     front = front.painted(colors.YELLOW).shaded(np.repeat(np.resize([1.08, 0.9], 10), 3))
     border = shapes.polygon(star_outline(0.076, 0.041)).painted(colors.LEATHER).moved(z=0.003).two_sided()
     write_material("Objects/Num/Materials/Star", lit=False)
-    write_template("Num/Star", (front + border).turned(y=180).moved(0, 0.105, 0.05), BUTTON_SCALE, "Objects/Num/Materials/Star")
+    write_template(
+        "Num/Star", (front + border).turned(y=180).moved(0, 0.105, 0.05), BUTTON_SCALE, "Objects/Num/Materials/Star"
+    )
 
 
 def _write_digits():

@@ -38,7 +38,9 @@ def hurdle(paint, lanes):
     width = WIDTHS[lanes]
     plank = solid(shapes.box((width, 0.11, 0.04), 0.012), PAINTS[paint])
     plank += front_and_back(_stripes(paint, width - 0.03, 0.085).moved(z=-0.023))
-    trestle = shapes.extrude([(-0.09, 0), (-0.022, 0.2), (0.022, 0.2), (0.09, 0), (0.05, 0), (0, 0.075), (-0.05, 0)], 0.035)
+    trestle = shapes.extrude(
+        [(-0.09, 0), (-0.022, 0.2), (0.022, 0.2), (0.09, 0), (0.05, 0), (0, 0.075), (-0.05, 0)], 0.035
+    )
     trestle = solid(trestle.turned(y=90), colors.SLATE).moved(width / 2 - 0.045)
     return plank.moved(y=0.13) + both_sides(trestle)
 
@@ -71,8 +73,11 @@ def barrel(color):
     lid = shapes.lathe([(0.14, 0.52), (0.12, 0.52), (0.115, 0.5), (0, 0.5)], 10)
     hoop = shapes.lathe([(0.165, 0.095), (0.184, 0.15), (0.174, 0.155)], 10)
     hoops = hoop + hoop.scaled(1, -1, 1).moved(y=0.52)
-    return (solid(staves.graded(colors.shade(color, 0.75), colors.tint(color, 0.1)))
-            + solid(lid, colors.shade(color, 0.7)) + solid(hoops, colors.WHITE))
+    return (
+        solid(staves.graded(colors.shade(color, 0.75), colors.tint(color, 0.1)))
+        + solid(lid, colors.shade(color, 0.7))
+        + solid(hoops, colors.WHITE)
+    )
 
 
 def crate_stack(paint):
@@ -80,7 +85,10 @@ def crate_stack(paint):
         return standing(pictured(shapes.box((width, height, width * 0.85)).without_faces(DOWN), f"{paint} crate"))
 
     sign = pictured(disc(0.105), "no entry").moved(z=-0.013)
-    sign += solid(shapes.extrude(arc(0, 0, 0.105, 0.105, 0, 360, 12)[:-1], 0.026).without_faces((0, 0, 1), (0, 0, -1)), colors.STEEL)
+    sign += solid(
+        shapes.extrude(arc(0, 0, 0.105, 0.105, 0, 360, 12)[:-1], 0.026).without_faces((0, 0, 1), (0, 0, -1)),
+        colors.STEEL,
+    )
     upper = crate(0.29, 0.25) + front_and_back(sign.moved(0, 0.125, -0.133))
     return crate(0.36, 0.3) + upper.turned(y=9).moved(y=0.3)
 
@@ -109,5 +117,9 @@ def bake():
     for name, mesh, lanes, (bottom, top) in OBSTACLES:
         reach = WIDTHS[lanes] / 2 - 0.03
         width, _, depth = mesh.bounds()[1] * 2
-        write_template(name, mesh, box=((-reach, bottom, -BOX_DEPTH / 2), (reach, top, BOX_DEPTH / 2)),
-                       children=[contact_shadow(width, depth if bottom == 0 else 0)])
+        write_template(
+            name,
+            mesh,
+            box=((-reach, bottom, -BOX_DEPTH / 2), (reach, top, BOX_DEPTH / 2)),
+            children=[contact_shadow(width, depth if bottom == 0 else 0)],
+        )

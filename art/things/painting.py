@@ -69,16 +69,23 @@ class Painting:
         font = ImageFont.truetype(TYPEFACE, round(size * OVERSAMPLING))
         left, top, right, bottom = font.getbbox(words)
         corner = (x * OVERSAMPLING - (left + right) / 2, y * OVERSAMPLING - (top + bottom) / 2)
-        self._draw.text(corner, words, _bytes(color), font,
-                        stroke_width=round(outline * OVERSAMPLING), stroke_fill=_bytes(outline_color))
+        self._draw.text(
+            corner,
+            words,
+            _bytes(color),
+            font,
+            stroke_width=round(outline * OVERSAMPLING),
+            stroke_fill=_bytes(outline_color),
+        )
 
     def stamp(self, picture, x, y, width, turn=0):
         """Centres a picture on (x, y), turned anticlockwise by `turn` degrees."""
         factor = width * OVERSAMPLING / picture.width
         picture = picture.resize((round(picture.width * factor), round(picture.height * factor)), Image.LANCZOS)
         picture = picture.rotate(turn, Image.BICUBIC, expand=True)
-        self._image.alpha_composite(picture, (round(x * OVERSAMPLING - picture.width / 2),
-                                              round(y * OVERSAMPLING - picture.height / 2)))
+        self._image.alpha_composite(
+            picture, (round(x * OVERSAMPLING - picture.width / 2), round(y * OVERSAMPLING - picture.height / 2))
+        )
 
     def finish(self):
         return self._image.resize(self.size, Image.LANCZOS)

@@ -20,8 +20,13 @@ def write_template(name, mesh, scale=1, material=atlas.MATERIAL, box=None, child
     if box is not None:
         low, high = np.divide(box, scale)
         keys["box"] = {"center": (low + high) / 2, "size": high - low}
-    root = Node(name.split("/")[-1], [(mesh.scaled(1 / scale), material)], scale=(scale,) * 3,
-                children=list(children), extras=keys)
+    root = Node(
+        name.split("/")[-1],
+        [(mesh.scaled(1 / scale), material)],
+        scale=(scale,) * 3,
+        children=list(children),
+        extras=keys,
+    )
     write_model("Objects/" + name, root)
 
 
@@ -52,7 +57,9 @@ def disc(radius, sides=12):
 
 def arc(x, y, radius_x, radius_y, start, end, steps):
     """Points of an ellipse from one angle to another, in degrees anticlockwise from +x."""
-    return [(x + radius_x * np.cos(a), y + radius_y * np.sin(a)) for a in np.radians(np.linspace(start, end, steps + 1))]
+    return [
+        (x + radius_x * np.cos(a), y + radius_y * np.sin(a)) for a in np.radians(np.linspace(start, end, steps + 1))
+    ]
 
 
 def tube(points, radius, sides=6):
@@ -64,11 +71,19 @@ def tube(points, radius, sides=6):
     before = np.vstack([steps[-1 if closed else 0], steps])
     after = np.vstack([steps, steps[0 if closed else -1]])
     mitres = (before + after) / (1 + (before * after).sum(axis=1, keepdims=True))
-    angles = np.linspace(0, 2 * np.pi, sides + 1)[:, None] + np.pi / 2  # a ridge in front: flat fronts would flicker where bars cross
-    rings = [point + radius * (np.cos(angles) * (mitre[1], -mitre[0], 0) + np.sin(angles) * (0, 0, 1))
-             for point, mitre in zip(points, mitres)]
+    angles = (
+        np.linspace(0, 2 * np.pi, sides + 1)[:, None] + np.pi / 2
+    )  # a ridge in front: flat fronts would flicker where bars cross
+    rings = [
+        point + radius * (np.cos(angles) * (mitre[1], -mitre[0], 0) + np.sin(angles) * (0, 0, 1))
+        for point, mitre in zip(points, mitres)
+    ]
     if not closed:
-        rings = _tip(rings[0], points[0], -steps[0] * radius)[::-1] + rings + _tip(rings[-1], points[-1], steps[-1] * radius)
+        rings = (
+            _tip(rings[0], points[0], -steps[0] * radius)[::-1]
+            + rings
+            + _tip(rings[-1], points[-1], steps[-1] * radius)
+        )
     return shapes.sheet(rings).smooth()
 
 

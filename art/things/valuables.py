@@ -48,7 +48,9 @@ def pendant():
 
 
 def ring():
-    return gilded(shapes.torus(0.062, 0.018, 12, 5).turned(x=90).scaled(1, 1, 1.4)) + brilliant(0.058, colors.RED, 6).moved(y=0.105)
+    return gilded(shapes.torus(0.062, 0.018, 12, 5).turned(x=90).scaled(1, 1, 1.4)) + brilliant(
+        0.058, colors.RED, 6
+    ).moved(y=0.105)
 
 
 def hat():
@@ -70,7 +72,8 @@ def sunglasses():
 def carcanet():
     stones = zip(arc(0, 0, 0.095, 0.085, 215, 325, 2), (colors.RED, colors.BLUE, colors.RED), (0.032, 0.044, 0.032))
     return gilded(tube(arc(0, 0, 0.09, 0.075, 90, 450, 12), 0.016, 4)) + join(
-        _jewel(radius, color).scaled(1, 1, 1.2).moved(x, y) for (x, y), color, radius in stones)
+        _jewel(radius, color).scaled(1, 1, 1.2).moved(x, y) for (x, y), color, radius in stones
+    )
 
 
 def torc():
@@ -87,8 +90,15 @@ def pearl_necklace():
 
 def handbag():
     """Hangs from its origin, flat side to the carrier's leg."""
-    body = shapes.extrude([(-0.06, -0.11), (-0.066, -0.095), (-0.048, -0.035), (0.048, -0.035), (0.066, -0.095), (0.06, -0.11)], 0.048, bevel=0.008)
-    flap = solid(shapes.polygon([(-0.042, -0.042), (0.042, -0.042), (0.04, -0.066), (0, -0.08), (-0.04, -0.066)]), colors.tint(colors.PINK, 0.15))
+    body = shapes.extrude(
+        [(-0.06, -0.11), (-0.066, -0.095), (-0.048, -0.035), (0.048, -0.035), (0.066, -0.095), (0.06, -0.11)],
+        0.048,
+        bevel=0.008,
+    )
+    flap = solid(
+        shapes.polygon([(-0.042, -0.042), (0.042, -0.042), (0.04, -0.066), (0, -0.08), (-0.04, -0.066)]),
+        colors.tint(colors.PINK, 0.15),
+    )
     clasp = gilded(shapes.box((0.018, 0.018, 0.06))).moved(y=-0.076)
     handle = gilded(tube(arc(0, -0.038, 0.03, 0.038, 0, 180, 5), 0.005, 4))
     return join([solid(body, colors.RED), front_and_back(flap.moved(z=-0.026)), clasp, handle]).turned(y=90)
@@ -97,13 +107,24 @@ def handbag():
 def suitcase():
     """Hangs like the handbag."""
     case = solid(shapes.box((0.14, 0.088, 0.042), 0.01), colors.LEATHER)
-    strap = solid(shapes.box((0.014, 0.091, 0.045)), colors.shade(colors.LEATHER, 0.55)) + gilded(shapes.box((0.02, 0.016, 0.05))).moved(y=0.016)
+    strap = solid(shapes.box((0.014, 0.091, 0.045)), colors.shade(colors.LEATHER, 0.55)) + gilded(
+        shapes.box((0.02, 0.016, 0.05))
+    ).moved(y=0.016)
     handle = solid(tube(arc(0, -0.024, 0.024, 0.024, 0, 180, 4), 0.005, 4), colors.INK)
     return ((case + both_sides(strap.moved(0.04))).moved(y=-0.066) + handle).turned(y=90)
 
 
-COLLECTABLES = {"col_Dimond": diamond, "col_Chain": pendant, "col_Ring": ring, "col_Hat": hat, "col_Cooler": sunglasses,
-                "col_Carcanet": carcanet, "col_Torc": torc, "col_Necklaces": pearl_necklace, "Dimond": diamond}
+COLLECTABLES = {
+    "col_Dimond": diamond,
+    "col_Chain": pendant,
+    "col_Ring": ring,
+    "col_Hat": hat,
+    "col_Cooler": sunglasses,
+    "col_Carcanet": carcanet,
+    "col_Torc": torc,
+    "col_Necklaces": pearl_necklace,
+    "Dimond": diamond,
+}
 
 
 def bake():

@@ -126,7 +126,8 @@ def _surface(glb, index, primitive, world):
     else:
         matrices = np.broadcast_to(world[index], (count, 4, 4))
     positions = np.einsum("vab,vb->va", matrices[:, :3, :3], attributes["POSITION"]) + matrices[:, :3, 3]
-    normals = unit(np.einsum("vab,vb->va", matrices[:, :3, :3], attributes["NORMAL"]))
+    normals = attributes.get("NORMAL", np.tile((0, 1, 0), (count, 1)))
+    normals = unit(np.einsum("vab,vb->va", matrices[:, :3, :3], normals))
     colors = np.ones((count, 4))
     if "COLOR_0" in attributes:
         colors[:, :attributes["COLOR_0"].shape[1]] = attributes["COLOR_0"]
