@@ -9,7 +9,16 @@ from . import boards, buttons, hud, icons, screens, store
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 # The game loads an "Eng_" twin of these, but captions the plain one in every language.
-UNSHOWN_TWINS = ("Abort_Cancel", "Abort_Ok", "AskfriendsBtn", "BustedBadge", "MenuBg", "new", "saveMeWatchvideo", "Shop_Tabs")
+UNSHOWN_TWINS = (
+    "Abort_Cancel",
+    "Abort_Ok",
+    "AskfriendsBtn",
+    "BustedBadge",
+    "MenuBg",
+    "new",
+    "saveMeWatchvideo",
+    "Shop_Tabs",
+)
 
 
 def catalogue():

@@ -31,9 +31,11 @@ class Picture:
     smooth: bool = False  # keep every colour: a palette would band it
 
     def svg(self):
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(self.width * self.density)}" '
-                f'height="{round(self.height * self.density)}" viewBox="0 0 {self.width} {self.height}" '
-                f'preserveAspectRatio="none">{self.body}</svg>')
+        return (
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(self.width * self.density)}" '
+            f'height="{round(self.height * self.density)}" viewBox="0 0 {self.width} {self.height}" '
+            f'preserveAspectRatio="none">{self.body}</svg>'
+        )
 
 
 def icon(drawing, width, height=None):

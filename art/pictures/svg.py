@@ -28,19 +28,24 @@ def box(x, y, width, height, radius=0):
     r = min(radius, width / 2, height / 2)
     arc = f"a{r} {r} 0 0 1"
     across, down = width - 2 * r, height - 2 * r
-    return (f"M{x + r} {y}h{across}{arc} {r} {r}v{down}{arc} {-r} {r}"
-            f"h{-across}{arc} {-r} {-r}v{-down}{arc} {r} {-r}Z")
+    return (
+        f"M{x + r} {y}h{across}{arc} {r} {r}v{down}{arc} {-r} {r}" f"h{-across}{arc} {-r} {-r}v{-down}{arc} {r} {-r}Z"
+    )
 
 
 def polygon(points, rounding=0):
     """Clockwise points, each corner rounded over `rounding` units of its edges."""
+
     def towards(corner, other):
         share = min(0.5, rounding / math.dist(corner, other))
         return " ".join(f"{a + (b - a) * share:.2f}" for a, b in zip(corner, other))
 
     corners = zip(points[-1:] + points[:-1], points, points[1:] + points[:1])
-    return "M" + "L".join(f"{towards(p, before)}Q{p[0]:.2f} {p[1]:.2f} {towards(p, after)}"
-                          for before, p, after in corners) + "Z"
+    return (
+        "M"
+        + "L".join(f"{towards(p, before)}Q{p[0]:.2f} {p[1]:.2f} {towards(p, after)}" for before, p, after in corners)
+        + "Z"
+    )
 
 
 def star(x, y, outer, inner, tips=5, rounding=0):
@@ -57,8 +62,10 @@ def fill(outline, colour, opacity=1):
 
 
 def line(outline, colour, width, opacity=1):
-    return (f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}" '
-            'stroke-linecap="round" stroke-linejoin="round"/>')
+    return (
+        f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}" '
+        'stroke-linecap="round" stroke-linejoin="round"/>'
+    )
 
 
 def define(tag, attributes, content):
@@ -103,8 +110,11 @@ def faint(opacity, *parts):
 def place(drawing, x, y, size, turn=0, mirror=False):
     """Centres a drawing made in a 100-unit square on (x, y), `size` units wide."""
     scale = size / 100
-    return group(f'transform="translate({x} {y}) rotate({turn}) scale({-scale if mirror else scale} {scale}) '
-                 'translate(-50 -50)"', drawing)
+    return group(
+        f'transform="translate({x} {y}) rotate({turn}) scale({-scale if mirror else scale} {scale}) '
+        'translate(-50 -50)"',
+        drawing,
+    )
 
 
 def filtered(primitives, *parts):
