@@ -37,7 +37,7 @@ def _in_shade_of_head(mesh):
 
 
 def _head(sculptor, look):
-    bearings = sculptor.bearings(12)
+    bearings = sculptor.bearings(18)
     heights = -HEAD_RADII[1] * np.cos(np.linspace(0, np.pi, 15 if sculptor.fine else 9))
     points = vec([[on_head(bearing, y, jaw=look.jaw) for bearing in bearings] for y in heights])
     head = shapes.sheet(points, canvas.HEAD.uvs(bearings, points[..., 1])).smooth()
@@ -61,8 +61,8 @@ def trunk_rings(look):
     belly, brawn = look.belly, look.brawn
     return [(148, 0, 0, 0), (154, 38, 26, 0), (174, 51 + belly * 0.4, 37 + belly * 0.5, belly * 0.2),
             (200, 48 + belly * 0.8, 37 + belly, belly * 0.4), (230, 48 + belly * 0.7, 38 + belly, belly * 0.4),
-            (264, 51 + brawn, 39 + brawn + belly * 0.4, belly * 0.2), (293, 50 + brawn, 32 + brawn, 0),
-            (309, 23 + brawn, 21 + brawn, 0), (330, 19, 18, 0)]
+            (264, 52 + brawn, 39 + brawn + belly * 0.4, belly * 0.2), (295, 58 + brawn / 2, 33 + brawn, 0),
+            (311, 23 + brawn, 21 + brawn, 0), (330, 19, 18, 0)]
 
 
 def _trunk(sculptor, look):
@@ -72,10 +72,10 @@ def _trunk(sculptor, look):
 
 def _arm(sculptor, look, side, sign):
     def part(profile, color):
-        return sculptor.spun([(radius and radius + look.brawn * 0.5, y) for radius, y in profile], 6).painted(color)
+        return sculptor.spun([(radius and radius + 1 + look.brawn * 0.5, y) for radius, y in profile], 7).painted(color)
 
     sleeve = first_of(look.sleeves, look.shirt)
-    shoulder = [(20, 286), (14, 300), (0, 304)]
+    shoulder = [(20, 284), (14, 297), (0, 301)]
     if look.long_sleeves:
         parts = [part([(15, 196), (17, 222), (18, 242), *shoulder], sleeve),
                  part([(10, 184), (17, 186), (17, 198)], first_of(look.cuffs, shade(sleeve, 0.8)))]
@@ -91,18 +91,18 @@ def _hand(sculptor, look):
     parts = [sculptor.ball((16, 19, 18.5), (0, 0, 0)), sculptor.ball((7, 11, 7), (-7, 0, 16), 4, (-35, 0, 0))]
     if sculptor.fine:
         parts += [Sculptor(False).ball((12, 8, 6.5), (-5, -13, z), 8) for z in (-10, 0, 10)]
-    return join(parts).scaled(1 + look.brawn / 40).moved(y=168).painted(first_of(look.gloves, look.skin))
+    return join(parts).scaled(1.12 + look.brawn / 40).moved(y=167).painted(first_of(look.gloves, look.skin))
 
 
 def _leg(sculptor, look, side, sign):
-    girth = (look.brawn + look.belly * 0.3) * 0.35
+    girth = (look.brawn + look.belly * 0.3) * (0.3 if look.brawn > 0 else 0.7)
     hem = 62 if look.boots else 32
-    leg = sculptor.spun([(18.5 + girth, hem), (19.5 + girth, 86), (21 + girth, 110), (24 + girth, 164), (12, 188)], 7)
+    leg = sculptor.spun([(21 + girth, hem), (21.5 + girth, 86), (23 + girth, 110), (25 + girth, 164), (12, 188)], 7)
     upper, sole = look.shoes
     parts = [leg.graded(shade(look.trousers, 0.88), look.trousers),
-             sculptor.tube([(0, 0, 0, 12), (0, 20, 34, 12), (8, 21.5, 36, 12)], 8, crease=50).painted(sole),
-             sculptor.tube([(8, 21, 35, 12), (22, 20, 31, 11), (34, 14, 16, 0)], 8).painted(upper)]
+             sculptor.tube([(0, 0, 0, 13), (0, 23, 38, 13), (9, 24.5, 40, 13)], 8, crease=50).painted(sole),
+             sculptor.tube([(9, 24, 39, 13), (25, 22.5, 35, 13), (38, 14, 16, 0)], 8).painted(upper)]
     if look.boots:
-        parts.append(sculptor.spun([(17, 24), (22.5 + girth, 68), (16, 69)], 7, crease=60).painted(upper))
+        parts.append(sculptor.spun([(19, 24), (25 + girth, 68), (16, 69)], 7, crease=60).painted(upper))
     leg = join(parts).moved(x=LEG_X).scaled(sign, 1, 1)
     return bound(leg, f"foot.{side}", (36, 12, f"shin.{side}"), (KNEE_Y, 18, f"thigh.{side}"), (184, 10, "hip"))

@@ -32,7 +32,7 @@ SERGEANT = Look(
     face=(faces.eyes(DARK_BROWN), faces.brows(INK, 1, 7), faces.smile(20)),
     outfit=(outfits.vest(rgba("#dcf53a")), outfits.piping(WHITE, 214), outfits.chequers(238), outfits.collar(UNIFORM),
             outfits.badge, outfits.belt(INK)),
-    headwear=(hair.under_hat(RAVEN), hair.moustache(RAVEN, jaw=6), hats.baseball_cap(UNIFORM, NAVY)),
+    headwear=(hair.under_hat(RAVEN, jaw=6), hair.moustache(RAVEN, jaw=6), hats.baseball_cap(UNIFORM, NAVY)),
     gear=(gear.duty_belt,))
 
 SHERIFF = Look(
@@ -41,7 +41,7 @@ SHERIFF = Look(
     face=(STUBBLE, faces.sunglasses(GOLD, rgba("#2f3f66")), faces.brows(DARK_BROWN), faces.grin()),
     outfit=(outfits.buttons(BROWN), outfits.vest(BROWN, 11), outfits.badge, outfits.shield_on_back(DARK_BROWN),
             outfits.belt(DARK_BROWN)),
-    headwear=(hair.under_hat(BLONDE), hats.brimmed(WOOD, DARK_BROWN, 116, curl=22, badge=True)),
+    headwear=(hair.under_hat(BLONDE, jaw=4), hats.brimmed(WOOD, DARK_BROWN, 116, curl=22, badge=True)),
     gear=(gear.scarf(RED),))
 
 SPECIAL_AGENT = Look(
@@ -76,10 +76,10 @@ FINGERS = Look(
     headwear=(hair.tufts(DARK_BROWN),))
 
 SLY_SID = Look(
-    skin=SKIN_DARK, shirt=PURPLE, trousers=SLATE, long_sleeves=True, shoes=(YELLOW, WHITE),
-    face=(faces.eyes(BROWN, SKIN_DARK, glance=4), faces.brows(INK, 6), faces.grin(GOLD)),
+    skin=SKIN_LIGHT, shirt=PURPLE, trousers=SLATE, long_sleeves=True, shoes=(YELLOW, WHITE),
+    face=(faces.cheeks, faces.eyes(TEAL, SKIN_LIGHT, glance=4), faces.brows(BROWN, 6), faces.grin(GOLD)),
     outfit=(outfits.piping(shade(PURPLE, 0.75), 198), outfits.necklace(GOLD), outfits.bolt_on_back(YELLOW)),
-    headwear=(hair.under_hat(RAVEN), hats.baseball_cap(YELLOW, PURPLE, backwards=True)),
+    headwear=(hair.under_hat(BROWN, hair.FRINGED), hats.baseball_cap(YELLOW, PURPLE, backwards=True)),
     gear=(gear.hood(shade(PURPLE, 0.85)),))
 
 WEASEL = Look(
@@ -92,11 +92,11 @@ KNUCKLES = Look(
     skin=SKIN_TAN, shirt=WHITE, trousers=BROWN, gloves=RED, boots=True, brawn=8, belly=4, jaw=8, nose=1.35,
     face=(faces.beard(AUBURN), faces.eyes(BLUE, SKIN_TAN), faces.brows(AUBURN, 7, 7), faces.eye_patch, faces.snarl),
     outfit=(outfits.stripes(RED), outfits.neckline(SKIN_TAN), outfits.belt(INK)),
-    headwear=(hair.under_hat(AUBURN), hats.bandana(TEAL)))
+    headwear=(hair.under_hat(AUBURN, jaw=8), hats.bandana(TEAL)))
 
 SLICK_RICK = Look(
-    skin=SKIN_TAN, shirt=CORAL, trousers=CREAM, long_sleeves=True, cuffs=WHITE, shoes=(BLUE, WHITE),
-    face=(faces.sunglasses(INK, PURPLE), faces.brows(RAVEN), faces.pencil_moustache(RAVEN), faces.smirk()),
+    skin=SKIN_DARK, shirt=CORAL, trousers=CREAM, long_sleeves=True, cuffs=WHITE, shoes=(BLUE, WHITE),
+    face=(faces.sunglasses(INK, PURPLE), faces.brows(RAVEN), faces.smile(17), faces.pencil_moustache(RAVEN)),
     outfit=(outfits.lapels(INK, WHITE), outfits.necklace(GOLD), outfits.belt(INK)),
     headwear=(hair.full(rgba("#33365c")), hair.quiff(rgba("#33365c"))))
 
@@ -106,7 +106,7 @@ MAGPIE = Look(
     face=(faces.cheeks, faces.bandit_mask(PURPLE), faces.eyes(GOLD, PURPLE, lashes=True), faces.smirk("#d6274b")),
     outfit=(outfits.bib(WHITE), outfits.necklace(SKY), outfits.belt(PINK, WHITE)),
     headwear=(hair.full(LILAC, hair.BOB), hair.side_locks(LILAC), hats.cat_ears(CHARCOAL, PINK)),
-    gear=(gear.tail(CHARCOAL, WHITE),))
+    gear=(gear.tail(LILAC, WHITE),))
 
 BRUISER = Look(
     skin=SKIN_LIGHT, head_color=GREEN, shirt=YELLOW, trousers=rgba("#47628f"), gloves=CHARCOAL, boots=True,
@@ -124,10 +124,10 @@ PHANTOM = Look(
 BIG_BOSS = Look(
     skin=SKIN_LIGHT, shirt=CREAM, trousers=CREAM, long_sleeves=True, cuffs=GOLD, shoes=(INK, WHITE), belly=16, brawn=6,
     jaw=12, nose=1.45,
-    face=(faces.cheeks, faces.scar, faces.eyes(SLATE, SKIN_LIGHT), faces.brows(STEEL, 8, 8), faces.monocle,
+    face=(faces.cheeks, faces.scar, faces.eyes(SLATE, SKIN_LIGHT), faces.brows(SLATE, 8, 8), faces.monocle,
           faces.grin(GOLD)),
     outfit=(outfits.pinstripes(WOOD), outfits.lapels(INK, GOLD)),
-    headwear=(hair.under_hat(STEEL), hair.moustache(WHITE, 18, 11),
+    headwear=(hair.under_hat(STEEL, jaw=12), hair.moustache(SLATE, 18, 11),
               hats.brimmed(CHARCOAL, GOLD, 104, curl=12, height=84, taper=1.06)),
     gear=(gear.bow_tie(RED),))
 

@@ -20,7 +20,7 @@ def duty_belt(sculptor, look):
 
 def shoulder_pads(color, size=1):
     def make(sculptor, look):
-        pad = sculptor.ball(np.multiply((22, 10, 19), size), (ARM_X - 3, 298, 0), euler=(0, 0, -24)).painted(color)
+        pad = sculptor.ball(np.multiply((23, 11, 22), size), (ARM_X + 1, 299, 0), euler=(0, 0, -24)).painted(color)
         return bound(pad, "upper_arm.R") + bound(pad.mirrored(), "upper_arm.L")
 
     return make
@@ -29,7 +29,7 @@ def shoulder_pads(color, size=1):
 def swag_sack(sculptor, look):
     sack = sculptor.spun([(0, -38), (30, -29), (38, -2), (24, 25), (8, 35), (17, 48), (0, 44)], 8)
     coin = shapes.cylinder(15, 5, sculptor.count(5)).painted(GOLD).placed((0, -4, -36), (90, 0, 0))
-    return bound((sack.graded(BROWN, SAND) + coin).placed((4, 246, -62), (-10, 0, -18)), "chest")
+    return bound((sack.graded(BROWN, SAND) + coin).placed((4, 240, -68), (-14, 0, -18), 1.2), "chest")
 
 
 def skirt(color, hem):

@@ -15,27 +15,37 @@ FRINGED = (48, 34, 8, -10, -42, -52, -54)
 BOB = (32, 32, 4, -56, -62, -62, -62)
 
 
-def scalp(sculptor, line, thickness, top=HEAD_RADII[1], rows=3):
-    """A shell over the head from a line such as SHORT upward, its edge tucked in."""
-    bearings = sculptor.bearings(12)
-    edge = np.interp(abs(bearings), np.linspace(0, 180, len(line)), line)
+def scalp(sculptor, line, thickness, top=HEAD_RADII[1], rows=3, locks=0, jaw=0):
+    """A shell over the head from a line such as SHORT upward, its edge tucked in. Hair ends in
+    locks this long, with a darker parting between each two."""
+    bearings = sculptor.bearings(18)
+    parting = abs(bearings % 40 - 20) / 20
+    edge = np.interp(abs(bearings), np.linspace(0, 180, len(line)), line) + locks * (parting - 0.5) * (abs(bearings) > 70)
     low, high = np.arcsin(edge / HEAD_RADII[1]), np.arcsin(np.maximum(top, edge + 1) / HEAD_RADII[1])
     rings = [(edge - 1, -4)] + [(HEAD_RADII[1] * np.sin(low + (high - low) * share), thickness)
                                 for share in np.linspace(0, 1, sculptor.count(rows) + 1)]
-    return shapes.sheet([[on_head(bearing, y, lift) for bearing, y in zip(bearings, heights)]
-                         for heights, lift in rings]).smooth()
+    shell = shapes.sheet([[on_head(bearing, y, lift, jaw) for bearing, y in zip(bearings, heights)]
+                          for heights, lift in rings])
+    fading = np.linspace(1, 0, len(rings))[:, None] ** 0.5
+    return shell.shaded(1 - bool(locks) * 0.2 * fading * parting ** 2).smooth()
 
 
 def _dyed(mesh, color):
-    return mesh.graded(shade(color, 0.78), shade(color, 1.12))
+    """Lighter towards the top, keeping any shading the mesh has."""
+    return mesh.graded(shade(color, 0.88), shade(color, 1.14)).shaded(mesh.colors[:, 0])
 
 
 def full(color, line=SHORT):
-    return lambda sculptor: _dyed(scalp(sculptor, line, 8, rows=4), color)
+    return lambda sculptor: _dyed(scalp(sculptor, line, 8, rows=4, locks=12), color)
 
 
-def under_hat(color, line=SHORT):
-    return lambda sculptor: _dyed(scalp(sculptor, line, 5, top=44, rows=2), color)
+def under_hat(color, line=SHORT, jaw=0):
+    """Stops inside the hat, which sits lower at the back."""
+    def make(sculptor):
+        top = 36 + 14 * np.cos(np.radians(sculptor.bearings(18)))
+        return _dyed(scalp(sculptor, line, 5.5, top, rows=3, locks=14, jaw=jaw), color)
+
+    return make
 
 
 def ponytail(color, ribbon):
@@ -79,14 +89,17 @@ def mohawk(color):
 
 
 def quiff(color):
-    return lambda sculptor: _dyed(sculptor.ball((46, 28, 62), (0, 76, 36), 8, (-16, 0, 0)), shade(color, 1.15))
+    return lambda sculptor: _dyed(sculptor.ball((58, 30, 66), (0, 68, 40), 10, (-14, 0, 6)), shade(color, 1.15))
 
 
 def tufts(color):
     """What is left round a bald head."""
     def make(sculptor):
-        return join(sculptor.ball((22, 17, 12), on_head(bearing, 8), 5, (0, -bearing, 0))
-                    for bearing in (105, 142, 180, -142, -105)).painted(color)
+        bearings = np.linspace(70, 290, 2 * sculptor.count(5) + 1)
+        heights = 1 + 0.25 * (-1) ** np.arange(len(bearings))
+        rows = [[on_head(bearing, (bearing / 110 - 1.64) ** 2 * 26 - 12 + y * height, lift if 70 < bearing < 290 else -3)
+                 for bearing, height in zip(bearings, heights)] for y, lift in ((-24, -3), (-15, 10), (12, 14), (20, -3))]
+        return _dyed(shapes.sheet(rows), color)
 
     return make
 

@@ -10,7 +10,7 @@ from .canvas import star_outline
 from .forms import on_head, pair
 from .hair import scalp
 
-SIDES = 12
+SIDES = 16
 
 
 def _worn(*parts, tilt=-11):
@@ -44,8 +44,8 @@ def _band(sculptor, radius, bottom, top, color):
 
 
 def _chequered_band(sculptor, colors):
-    band = shapes.lathe([(82, 0), (82, 8), (82, 16)], 24) if sculptor.fine else shapes.lathe([(82, 0), (82, 16)], 16)
-    sides = 24 if sculptor.fine else 16
+    sides = 36 if sculptor.fine else 24
+    band = shapes.lathe([(83, y) for y in np.linspace(0, 16, sculptor.count(1) + 1)], sides)
 
     def odd(centers, _):
         column = np.floor(np.arctan2(centers[:, 2], centers[:, 0]) / (2 * np.pi) * sides + 0.5)
@@ -65,9 +65,9 @@ def _brim(sculptor, radius, curl=0):
 
 def peaked_cap(color, band):
     def make(sculptor):
-        crown = sculptor.tube([(15, 81, 81, 0), (36, 97, 98, 4), (47, 84, 86, 4), (56, 0, 0, 0)], SIDES)
+        crown = sculptor.tube([(15, 82, 82, 0), (36, 93, 95, 5), (47, 80, 83, 5), (56, 0, 0, 0)], SIDES)
         return _worn(_chequered_band(sculptor, band), crown.graded(shade(color, 0.85), shade(color, 1.25)),
-                     _peak(sculptor, 30, 9).painted(INK), _star(0, 0, 15).placed((0, 23, 93), (22, 0, 0)))
+                     _peak(sculptor, 36, 13).painted(INK), _star(0, 0, 15).placed((0, 23, 93), (22, 0, 0)))
 
     return make
 
@@ -80,7 +80,8 @@ def bowler(color, band):
 
 def baseball_cap(color, peak, backwards=False):
     def make(sculptor):
-        cap = join([_dome(sculptor, 83, 56).graded(color, shade(color, 1.25)), _peak(sculptor, 46, 6).painted(peak),
+        cap = join([_dome(sculptor, 83, 56).graded(color, shade(color, 1.25)),
+                    _peak(sculptor, 50, 0 if backwards else 14).painted(peak),
                     sculptor.ball((8, 5, 8), (0, 56, 0), 4).painted(peak)])
         return _worn(cap.turned(y=150)) if backwards else _worn(cap, _star(0, 0).placed((0, 25, 76), (-30, 0, 0)))
 
@@ -91,8 +92,8 @@ def brimmed(color, band, brim=112, curl=0, height=62, taper=0.8, badge=False):
     """Anything from a sheriff's hat to a top hat."""
     def make(sculptor):
         top = 78 * taper
-        crown = sculptor.spun([(77, 16), (top, height - 7), (top - 12, height), (0, height - 3)], SIDES)
-        parts = [_brim(sculptor, brim, curl).painted(color), _band(sculptor, 78, 2, 18, band),
+        crown = sculptor.spun([(79, 16), (top, height - 7), (top - 12, height), (0, height - 3)], SIDES)
+        parts = [_brim(sculptor, brim, curl).painted(color), _band(sculptor, 80, 2, 18, band),
                  crown.graded(shade(color, 0.9), shade(color, 1.15))]
         return _worn(*parts, *[_star(27, 79, 16)] * badge, tilt=-14)
 
@@ -110,9 +111,9 @@ def beanie(color, bobble):
 
 def bandana(color):
     def make(sculptor):
-        end = sculptor.ball((11, 28, 5), (15, -38, -84), 4, (12, 0, 28))
-        cloth = scalp(sculptor, (32, 30, 22, 10, -4, -14, -18), 5, rows=4).graded(shade(color, 0.85), color)
-        return cloth + (pair(end) + sculptor.ball(12, (0, -12, -84), 5)).painted(shade(color, 0.85))
+        end = sculptor.ball((11, 28, 5), (15, -38, -88), 4, (12, 0, 28))
+        cloth = scalp(sculptor, (32, 30, 22, 10, -4, -14, -18), 9, rows=4).graded(shade(color, 0.85), color)
+        return cloth + (pair(end) + sculptor.ball(12, (0, -12, -88), 5)).painted(shade(color, 0.85))
 
     return make
 

@@ -11,7 +11,7 @@ import numpy as np
 from toolkit import preview
 
 from .cast import HEROES, ROBBERS
-from .clips import CLIPS
+from .clips import CLIPS, showing_off
 from .controllers import CLIPS_PATH
 
 POSES_A_CLIP = 9
@@ -36,8 +36,9 @@ def cast_sheet():
 def pose_sheet(names):
     pictures = {}
     for name in names:
+        yaw = 190 if name in showing_off.CLIPS else 125
         for seconds in np.linspace(0, CLIPS[name].length, POSES_A_CLIP + 1)[:-1] + 0.04:
-            pictures[f"{name} {seconds:.2f}"] = _shot("HeroMaterials/low/Hero_0", name, seconds, 125, (0, 0.6, -2.2),
+            pictures[f"{name} {seconds:.2f}"] = _shot("HeroMaterials/low/Hero_0", name, seconds, yaw, (0, 0.6, -2.2),
                                                       (190, 190))
     return preview.contact_sheet(pictures, POSES_A_CLIP)
 

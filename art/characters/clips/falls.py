@@ -3,25 +3,26 @@
 from ..posing import Clip, Pose
 from .moves import FLIGHT, STAND
 
-ON_BACK = Pose(shift=(0, -0.1), hips=(-80, 0, 0), head=(14, 25, 0), arm_r=(-10, 80, -60, 25), arm_l=(-10, 62, -60, 40),
+ON_BACK = Pose(shift=(0, 0.03), hips=(-80, 0, 0), head=(14, 25, 0), arm_r=(-10, 80, -60, 25), arm_l=(-10, 62, -60, 40),
                leg_r=(-8, 20, 6, 10), leg_l=(16, 14, 44, 20))
-ON_FACE = Pose(shift=(0, 0.12), hips=(80, 0, 0), back=(-4, 0, 0), head=(-18, 50, 0), arm_r=(14, 118, -70, 30),
+ON_FACE = Pose(shift=(0, 0.58), hips=(80, 0, 0), back=(-4, 0, 0), head=(-18, 50, 0), arm_r=(14, 118, -70, 30),
                arm_l=(14, 70, 70, 30), leg_r=(-6, 16, 8, 50), leg_l=(-6, 12, 24, 50))
 SITTING = Pose(hips=(-18, 0, 0), back=(22, 0, 0), head=(8, 0, 0)).but(legs=(70, 24, 8, -8), arms=(-22, 30, 0, 8))
 SLUMP = Pose(hips=(8, 0, 0), back=(24, 0, 0), head=(22, 0, 0)).but(arms=(26, 9, 0, 6), legs=(16, 4, 16))
 
 
 def _trip():
-    dive = Pose(lift=0.08, shift=(0, 0.05), hips=(55, 0, 6), back=(-12, 0, 0), head=(-30, 0, 0),
+    """Head first over whatever caught his feet."""
+    dive = Pose(lift=0.17, shift=(0, 0.24), hips=(65, 0, 6), back=(-12, 0, 0), head=(-30, 0, 0),
                 leg_r=(-20, 10, 70, 40), leg_l=(10, 10, 25, 40)).but(arms=(130, 45, 0, 15))
     scorpion = ON_FACE.but(hips=(112, 0, 0), back=(-24, 0, 0), head=(-30, 10, 0), legs=(-26, 14, 75, 40))
-    return Clip([(0, FLIGHT), (0.16, dive), (0.36, ON_FACE.but(head=(-30, 0, 0))), (0.52, scorpion),
+    return Clip([(0, FLIGHT), (0.16, dive), (0.36, ON_FACE.but(shift=(0, 0.5), head=(-30, 0, 0))), (0.52, scorpion),
                  (0.74, ON_FACE.but(leg_l=(-6, 12, 95, 40))), (0.92, ON_FACE.but(leg_l=(-6, 12, 80, 40))),
                  (1.1, ON_FACE), (1.3, ON_FACE)])
 
 
 def _fall_back():
-    struck = Pose(lift=0.07, shift=(0, -0.04), hips=(-42, 0, 0), back=(-14, 0, 0), head=(-22, 0, 0),
+    struck = Pose(lift=0.07, hips=(-42, 0, 0), back=(-14, 0, 0), head=(-22, 0, 0),
                   leg_r=(50, 10, 20, 10), leg_l=(20, 10, 45, 20)).but(arms=(80, 50, 0, 20))
     legs_up = ON_BACK.but(hips=(-100, 0, 0), back=(24, 0, 0), head=(20, 0, 0), legs=(55, 18, 20, 0))
     return Clip([(0, FLIGHT), (0.14, struck), (0.38, legs_up.but(hips=(-84, 0, 0))), (0.54, legs_up),
@@ -44,9 +45,9 @@ def _bump():
     """Flat against something tall, then down on his seat seeing stars."""
     splat = Pose(lift=0.025, shift=(0, 0.02), back=(-8, 0, 0), head=(-14, 35, 0)).but(arms=(10, 110, -80, 35),
                                                                                       legs=(10, 26, 24, 25))
-    seated = SITTING.but(shift=(0, -0.14))
+    seated = SITTING.but(shift=(0, -0.07))
     return Clip([(0, FLIGHT), (0.07, splat), (0.2, splat.but(lift=0.015)),
-                 (0.38, seated.but(lift=0, shift=(0, -0.08), arms=(85, 30, 0, 15), legs=(50, 16, 30, 0))),
+                 (0.38, seated.but(lift=0, shift=(0, -0.04), arms=(85, 30, 0, 15), legs=(50, 16, 30, 0))),
                  (0.54, seated.but(hips=(-38, 0, 0), head=(20, 0, 0))), (0.72, seated.but(head=(6, 0, 20))),
                  (0.9, seated.but(head=(-14, 0, 0))), (1.08, seated.but(head=(6, 0, -20))),
                  (1.3, seated.but(head=(24, 0, 0), back=(30, 0, 0)))])

@@ -66,9 +66,11 @@ def _set_off():
 
 
 def _side_step():
-    """To the left: the body leans into the new lane and rights itself."""
+    """To the left: the body leans into the new lane and rights itself. The back does most of it, as tilted
+    hips would leave the thigh's contact box trailing in the old lane."""
     leans = (10, 22, 22, 14, 5, 0)
-    return Clip([(time, pose.but(hips=(9, -lean, lean), head=(-13, 0, -lean * 0.6), arm_r=(-10, 22 + 2 * lean, 0, 50)))
+    return Clip([(time, pose.but(hips=(9, -lean * 0.3, lean * 0.3), back=(8, -lean * 0.6, lean),
+                                 head=(-13, 0, -lean * 0.6), arm_r=(-10, 22 + 2 * lean, 0, 50)))
                  for (time, pose), lean in zip(strides(0, 0.4), leans)])
 
 
@@ -92,11 +94,11 @@ def _jump():
 
 
 def _slide():
-    low = Pose(hips=(-72, 0, -10), back=(8, 8, 0), head=(26, 0, 6), arm_r=(-18, 62, 0, 14), arm_l=(50, 72, -30, 40),
+    low = Pose(shift=(0, 0.12), hips=(-72, 0, -10), back=(8, 8, 0), head=(26, 0, 6), arm_r=(-18, 62, 0, 14), arm_l=(50, 72, -30, 40),
                leg_r=(16, 4, 4, 10), leg_l=(48, 16, 72, 25))
-    return Clip([(0, low.but(hips=(-45, 0, -4), leg_r=(25, 4, 20, 0))), (0.09, low),
+    return Clip([(0, low.but(shift=(0, 0.05), hips=(-45, 0, -4), leg_r=(25, 4, 20, 0))), (0.09, low),
                  (0.36, low.but(hips=(-76, 6, -14), arm_l=(40, 88, -30, 25))), (0.68, low),
-                 (0.8, CROUCH.but(hips=(-5, 0, 0), legs=(70, 8, 110), arms=(20, 40, 0, 50))),
+                 (0.8, CROUCH.but(shift=(0, 0.05), hips=(-5, 0, 0), legs=(70, 8, 110), arms=(20, 40, 0, 50))),
                  *strides(0.92, 1.55), (1.6, FLIGHT)])
 
 

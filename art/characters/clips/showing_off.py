@@ -38,7 +38,7 @@ def _defeat():
 
 def _salute():
     attention = PROUD.but(arms=(0, 11, 0, 4), legs=(0, 0, 0))
-    salute = attention.but(back=(-5, 0, -3), head=(-3, 0, -7), arm_r=(58, 98, -38, 78))
+    salute = attention.but(back=(-5, 0, -3), head=(-3, 0, -2), arm_r=(28, 128, -72, 58))
     return Clip([(0, PROUD), (0.3, attention.but(leg_r=(55, 2, 80, 10))), (0.45, attention), (0.7, salute),
                  (1.6, salute), (1.85, attention), (2.3, PROUD)], loop=3.2)
 
@@ -65,7 +65,7 @@ def _quick_draw():
     ready = PROUD.but(head=(6, 0, 0), arms=(-10, 38, 10, 45), legs=(14, 15, 26))
     aim = ready.but(back=(0, -18, 0), head=(0, 14, -6), arm_r=(80, 46, 0, 10), arm_l=ON_HIP)
     recoil = aim.but(arm_r=(84, 46, 0, 50), back=(-5, -14, 0))
-    tip_hat = PROUD.but(head=(10, 0, -6), arm_r=(100, 52, 0, 70))
+    tip_hat = PROUD.but(head=(10, 0, -6), arm_r=(62, 132, -50, 40))
     return Clip([(0, PROUD), (0.3, ready), (0.7, ready), (0.84, aim), (0.96, recoil), (1.15, aim.mirrored()),
                  (1.27, recoil.mirrored()), (1.5, aim.mirrored()), (1.9, tip_hat), (2.4, tip_hat), (2.8, PROUD)],
                 loop=3.5)
