@@ -5,6 +5,7 @@
 
 #include "core/saved_records.h"
 #include "core/types.h"
+#include "missions/missions.h"
 
 class ZUQ_AcceleroMeter;
 class ZUQ_CamControl;
@@ -17,7 +18,6 @@ class ZUQ_SaveDailyChallengesDatas;
 class ZUQ_saveLevelData;
 class ZUQ_TouchHandler;
 class ZUQ_Translator;
-struct ZUQ_Missions;
 
 /// What the start of the game scene creates, once.
 struct Managers {
@@ -41,10 +41,10 @@ struct Managers {
 
 /// What is being played, and how it is going.
 struct CurrentGame {
-    int nGameMode = 0;        ///< `GameModeType`
+    int nGameMode = GMT_EndlessRun;
     int nMissionID = 0;       ///< the level, from 0
     int nAIPlayerIndex = -1;  ///< the robber, or -1
-    std::shared_ptr<ZUQ_Missions> pMissionData;
+    ZUQ_Missions pMissionData;
 
     int nStar_Current = -1;  ///< -1 until the level is won
     int nScore_Current = 0;

@@ -34,7 +34,6 @@ struct WalkerPosition {
     bool bTravRevFrPrevPath = false;
     WaypointId prevPathID_LastPointID, prevPathID_BeforeLastPointID;
     std::vector<int> nAdjpathToCurPath;  ///< the exits of the path being left, by side
-    std::vector<int> nAdjPIDs;           ///< the exits that placement is filling
 
     /// The control points of the curve being followed.
     Vec3 _prevPos, _curPos, _nextPos, _nextToTarPos;
