@@ -40,7 +40,7 @@ def _head(sculptor, look):
     bearings = sculptor.bearings(18)
     heights = -HEAD_RADII[1] * np.cos(np.linspace(0, np.pi, 15 if sculptor.fine else 9))
     points = vec([[on_head(bearing, y, jaw=look.jaw) for bearing in bearings] for y in heights])
-    head = shapes.sheet(points, canvas.HEAD.uvs(bearings, points[..., 1])).smooth()
+    head = shapes.sheet(points, canvas.HEAD.uvs(bearings, points[..., 1] / canvas.FACE_ZOOM)).smooth()
     # Lit as if tipped to the sky, or the mouth and chin would sit in the dark.
     return replace(head, normals=unit(head.normals + (0, 0.3, 0)))
 
@@ -51,7 +51,7 @@ def _ears_and_nose(sculptor, look):
         ear = sculptor.ball((7, 15, 12), (81, -12, 0), sides=5, euler=(0, -30, -8))
         parts.append(pair(ear.painted(look.skin)))
     if look.nose:
-        nose = sculptor.ball(vec(9.5, 8, 9) * look.nose, on_head(0, -19, 0, look.jaw))
+        nose = sculptor.ball(vec(10.5, 8.5, 9) * look.nose, on_head(0, -21, 0, look.jaw))
         parts.append(nose.painted(mix(look.skin, "#f0705a", 0.22)))
     return join(parts)
 
@@ -59,7 +59,7 @@ def _ears_and_nose(sculptor, look):
 def trunk_rings(look):
     """(y, half width, half depth, z) from the seat to the neck."""
     belly, brawn = look.belly, look.brawn
-    return [(148, 0, 0, 0), (154, 38, 26, 0), (174, 51 + belly * 0.4, 37 + belly * 0.5, belly * 0.2),
+    return [(148, 0, 0, 0), (154, 36, 21, 0), (176, 50 + belly * 0.4, 34 + belly * 0.5, belly * 0.2),
             (200, 48 + belly * 0.8, 37 + belly, belly * 0.4), (230, 48 + belly * 0.7, 38 + belly, belly * 0.4),
             (264, 52 + brawn, 39 + brawn + belly * 0.4, belly * 0.2), (295, 58 + brawn / 2, 33 + brawn, 0),
             (311, 23 + brawn, 21 + brawn, 0), (330, 19, 18, 0)]
@@ -67,7 +67,9 @@ def trunk_rings(look):
 
 def _trunk(sculptor, look):
     points = sculptor.tube_points(trunk_rings(look), 10)
-    return bound_to_trunk(shapes.sheet(points, canvas.TRUNK.uvs(sculptor.bearings(10), points[..., 1])).smooth())
+    trunk = shapes.sheet(points, canvas.TRUNK.uvs(sculptor.bearings(10), points[..., 1])).smooth()
+    # The seat is lit like the legs, so that the two read as one pair of trousers.
+    return bound_to_trunk(replace(trunk, normals=unit(np.maximum(trunk.normals, (-1, -0.08, -1)))))
 
 
 def _arm(sculptor, look, side, sign):

@@ -9,7 +9,10 @@ from PIL import Image, ImageDraw
 from toolkit.palette import rgba
 from toolkit.space import vec
 
+from .look import first_of
+
 SIZE = 512
+FACE_ZOOM = 1.1  # faces are painted a little small and stretched over the head
 PIXELS_A_UNIT = 4
 WHITE_UV = (0.5, 280 / SIZE)
 
@@ -28,7 +31,7 @@ class Wrap:
         return np.stack([np.broadcast_to(np.interp(bearings, self.bearings, self.us), vs.shape), vs], axis=-1)
 
 
-HEAD = Wrap(radius=80, heights=(-80, 80), rows=(0, 264), front_share=0.6)
+HEAD = Wrap(radius=68, heights=(-80, 80), rows=(0, 264), front_share=0.6)
 TRUNK = Wrap(radius=45, heights=(140, 335), rows=(296, 512), front_share=1 / 3)
 
 
@@ -105,7 +108,7 @@ def faint(color, opacity):
 
 def paint_texture(look, *more_on_face):
     texture = Image.new("RGB", (SIZE, SIZE), "white")
-    head_color = look.skin if look.head_color is None else look.head_color
+    head_color = first_of(look.head_color, look.skin)
     for wrap, color, painters in ((HEAD, head_color, look.face + more_on_face), (TRUNK, look.shirt, look.outfit)):
         canvas = Canvas(wrap, color)
         if wrap is TRUNK:

@@ -58,7 +58,8 @@ HEROINE = Look(
     skin=SKIN_LIGHT, shirt=rgba("#ff6f9c"), trousers=SKIN_LIGHT, cuffs=WHITE, shoes=(RED, CREAM), belly=-6, brawn=-4,
     nose=0.65, ears=False,
     face=(faces.cheeks, faces.eyes(BLUE, lashes=True), faces.brows(WOOD, -1, 3), faces.smile(15, "#e8485c")),
-    outfit=(outfits.polka_dots(WHITE), outfits.neckline(SKIN_LIGHT), outfits.necklace(WHITE), outfits.piping(WHITE, 207)),
+    outfit=(outfits.polka_dots(WHITE), outfits.neckline(SKIN_LIGHT), outfits.necklace(WHITE),
+            outfits.piping(WHITE, 207)),
     headwear=(hair.full(BLONDE, (48, 42, 8, -50, -60, -60, -60)), hair.swept_fringe(BLONDE), hair.bun(BLONDE, RED)),
     gear=(gear.skirt(rgba("#ff6f9c"), WHITE),))
 

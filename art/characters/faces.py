@@ -1,4 +1,4 @@
-"""Painters of faces. Heights are from the head's centre; the nose is modelled, at -19."""
+"""Painters of faces. Heights are from the head's centre; the nose is modelled, not painted."""
 
 from toolkit.palette import CREAM, GOLD, INK, PURPLE, RED, WHITE, shade
 
@@ -84,8 +84,8 @@ def snarl(face):
 
 def beard(color):
     """A faint colour gives stubble."""
-    return lambda face: face.shape(color, [(-112, -80), (-112, -8), (-84, -8), (-62, -28), (-38, -31), (-18, -25),
-                                           (18, -25), (38, -31), (62, -28), (84, -8), (112, -8), (112, -80)])
+    return lambda face: face.shape(color, [(-100, -80), (-100, -8), (-78, -8), (-62, -28), (-38, -31), (-18, -25),
+                                           (18, -25), (38, -31), (62, -28), (78, -8), (100, -8), (100, -80)])
 
 
 def pencil_moustache(color):
@@ -117,15 +117,16 @@ def stage_mask(face):
 
 
 def eye_patch(face):
-    face.stroke(INK, [(-60, 40), (27, 6), (130, -6), (251, 0)], 4.5)
+    face.stroke(INK, [(-60, 40), (27, 6), (130, -6), (213, 0)], 4.5)
     face.oval(INK, EYE_X, EYE_Y, 19, 19.5)
 
 
 def sunglasses(frame, lens):
     def paint(face):
-        face.both.stroke(frame, [(0, 9), (52, 11), (120, 8)], 4)
+        face.both.stroke(frame, [(0, 9), (52, 11), (104, 8)], 4)
         for color, grow in ((frame, 3), (lens, 0)):
-            face.both.shape(color, [*arc(29, 3, 20 + grow, 19 + grow, 180, 360), *arc(29, 5, 20 + grow, 9 + grow, 0, 180)])
+            face.both.shape(color, [*arc(29, 3, 20 + grow, 19 + grow, 180, 360),
+                                    *arc(29, 5, 20 + grow, 9 + grow, 0, 180)])
         for x in (-29, 29):
             face.stroke(faint(WHITE, 0.75), [(x - 12, -3), (x - 3, 9)], 3.4)
             face.stroke(faint(WHITE, 0.75), [(x - 5, -4), (x + 4, 8)], 1.4)

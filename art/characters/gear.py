@@ -3,7 +3,6 @@
 import numpy as np
 
 from toolkit import shapes
-from toolkit.mesh import join
 from toolkit.palette import BROWN, GOLD, INK, SAND, STEEL, shade
 
 from .body import ARM_X
@@ -12,7 +11,8 @@ from .forms import bound, bound_to_trunk, pair
 
 def duty_belt(sculptor, look):
     """A radio on one hip and a truncheon on the other."""
-    radio = shapes.box((18, 26, 12), 3 * sculptor.fine).painted(INK) + shapes.rod((5, 10, 0), (5, 28, 0), 2, 3).painted(STEEL)
+    aerial = shapes.rod((5, 10, 0), (5, 28, 0), 2, 3).painted(STEEL)
+    radio = shapes.box((18, 26, 12), 3 * sculptor.fine).painted(INK) + aerial
     truncheon = sculptor.spun([(0, -38), (6, -34), (4.5, 20), (0, 22)], 4).painted(INK)
     x, z = 33 + look.belly * 0.6, -33 - look.belly * 0.4
     return bound(radio.placed((x, 192, z), (0, -38, 0)) + truncheon.placed((-x - 6, 188, z), (24, 0, -12)), "hip")
@@ -77,6 +77,7 @@ def tail(color, tip):
 def bow_tie(color):
     def make(sculptor, look):
         wings = pair(sculptor.ball((13, 9, 5), (12, 0, 0), 5))
-        return bound(join([wings, sculptor.ball(6, (0, 0, 2), 4)]).moved(0, 293, 36 + look.brawn).painted(color), "chest")
+        knot = sculptor.ball(6, (0, 0, 2), 4)
+        return bound((wings + knot).moved(0, 293, 36 + look.brawn).painted(color), "chest")
 
     return make

@@ -20,7 +20,8 @@ def scalp(sculptor, line, thickness, top=HEAD_RADII[1], rows=3, locks=0, jaw=0):
     locks this long, with a darker parting between each two."""
     bearings = sculptor.bearings(18)
     parting = abs(bearings % 40 - 20) / 20
-    edge = np.interp(abs(bearings), np.linspace(0, 180, len(line)), line) + locks * (parting - 0.5) * (abs(bearings) > 70)
+    edge = np.interp(abs(bearings), np.linspace(0, 180, len(line)), line)
+    edge += locks * (parting - 0.5) * (abs(bearings) > 70)
     low, high = np.arcsin(edge / HEAD_RADII[1]), np.arcsin(np.maximum(top, edge + 1) / HEAD_RADII[1])
     rings = [(edge - 1, -4)] + [(HEAD_RADII[1] * np.sin(low + (high - low) * share), thickness)
                                 for share in np.linspace(0, 1, sculptor.count(rows) + 1)]
@@ -97,8 +98,10 @@ def tufts(color):
     def make(sculptor):
         bearings = np.linspace(70, 290, 2 * sculptor.count(5) + 1)
         heights = 1 + 0.25 * (-1) ** np.arange(len(bearings))
-        rows = [[on_head(bearing, (bearing / 110 - 1.64) ** 2 * 26 - 12 + y * height, lift if 70 < bearing < 290 else -3)
-                 for bearing, height in zip(bearings, heights)] for y, lift in ((-24, -3), (-15, 10), (12, 14), (20, -3))]
+        middles = ((bearings - 180) / 110) ** 2 * 26 - 12
+        rows = [[on_head(bearing, middle + y * height, lift if 70 < bearing < 290 else -3)
+                 for bearing, middle, height in zip(bearings, middles, heights)]
+                for y, lift in ((-24, -3), (-15, 10), (12, 14), (20, -3))]
         return _dyed(shapes.sheet(rows), color)
 
     return make
@@ -107,7 +110,7 @@ def tufts(color):
 def moustache(color, curl=-16, jaw=0):
     """A positive curl turns the tips up."""
     def make(sculptor):
-        half = sculptor.ball((19, 8, 8), vec(16, -30 + curl / 8, 74 + jaw), euler=(0, 16, curl))
+        half = sculptor.ball((21, 8, 8), vec(17, -32 + curl / 8, 73 + jaw), euler=(0, 16, curl))
         return pair(half).painted(color)
 
     return make

@@ -67,7 +67,7 @@ def peaked_cap(color, band):
     def make(sculptor):
         crown = sculptor.tube([(15, 82, 82, 0), (36, 93, 95, 5), (47, 80, 83, 5), (56, 0, 0, 0)], SIDES)
         return _worn(_chequered_band(sculptor, band), crown.graded(shade(color, 0.85), shade(color, 1.25)),
-                     _peak(sculptor, 36, 13).painted(INK), _star(0, 0, 15).placed((0, 23, 93), (22, 0, 0)))
+                     _peak(sculptor, 36, 18).painted(INK), _star(0, 0, 15).placed((0, 23, 93), (22, 0, 0)))
 
     return make
 

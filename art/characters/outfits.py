@@ -42,7 +42,7 @@ def neckline(skin):
 
 def tie(color):
     def paint(trunk):
-        trunk.shape(color, [(-3, 293), (3, 293), (7, 240), (0, 230), (-7, 240)])
+        trunk.shape(color, [(-4, 293), (4, 293), (9, 234), (0, 223), (-9, 234)])
         trunk.shape(shade(color, 1.2), [(-8, 303), (8, 303), (4, 290), (-4, 290)])
 
     return paint

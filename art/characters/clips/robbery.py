@@ -101,7 +101,8 @@ def _call_for_help():
 CLIPS = {
     "sneak": _sneak(),
     "grab": _grab(),
-    "scoop_bag": Clip([(0, PUSH_OFF), (0.16, SCOOP), (0.3, SCOOP.but(arm_r=(92, 18, 0, 14))), (0.46, HOLD_UP)]).mirrored(),
+    "scoop_bag": Clip([(0, PUSH_OFF), (0.16, SCOOP), (0.3, SCOOP.but(arm_r=(92, 18, 0, 14))),
+                       (0.46, HOLD_UP)]).mirrored(),
     "stagger": _stagger(),
     "turn_back": _turn_back(),
     "tumble": _tumble(),
