@@ -104,8 +104,9 @@ class Document:
             return self.add_accessor(np.round(values, 5) + 0.0, dtype, VERTEX_BUFFER, **options)
 
         attributes = {"POSITION": attribute(mesh.positions * MIRROR, bounded=True),
-                      "NORMAL": attribute(mesh.normals * MIRROR),
                       "COLOR_0": attribute(np.round(np.clip(mesh.colors, 0, 1) * 255), "uint8", normalized=True)}
+        if mesh.normals.any():
+            attributes["NORMAL"] = attribute(mesh.normals * MIRROR)
         if mesh.uvs.any():
             attributes["TEXCOORD_0"] = attribute(mesh.uvs)
         if mesh.joints is not None:

@@ -1,0 +1,1 @@
+"""The town: its streets, scenery and scenes."""

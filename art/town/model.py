@@ -1,0 +1,38 @@
+"""Collects a street's or a junction's meshes into pieces that the renderer can cull one by one."""
+
+from collections import defaultdict
+from dataclasses import replace
+
+import numpy as np
+
+from toolkit.gltf import Node
+from toolkit.mesh import join
+
+SCENERY, WATER = "Town/scenery", "Town/water"
+
+
+def ground_material(district):
+    return "Town/ground_" + district
+
+
+class Model:
+    """Its meshes are in world space."""
+
+    def __init__(self, name):
+        self.name = name
+        self._parts = defaultdict(list)
+
+    def add(self, piece, mesh, material=SCENERY):
+        self._parts[piece, material].append(mesh)
+
+    def pieces(self):
+        """(name, mesh, material) for each piece."""
+        return [(name, join(meshes).welded(), material) for (name, material), meshes in self._parts.items()]
+
+    def node(self, daylight):
+        def finished(mesh, material):
+            mesh = mesh if material == WATER else daylight.baked(mesh, is_ground=material != SCENERY)
+            return replace(mesh, normals=np.zeros_like(mesh.normals))
+
+        return Node(self.name, children=[Node(name, [(finished(mesh, material), material)])
+                                         for name, mesh, material in self.pieces()])
