@@ -12,8 +12,7 @@ struct ScreenHistory {
     static inline int nScreenMode = Screen_HomeScreen;
     static inline int nPrevScreenMode = Screen_HomeScreen;
     static inline int nBeforePrevScreenMode = Screen_HomeScreen;
-    static inline bool bCanShowAdd = false;      ///< raised at every switch, lowered by the result screens
-    static inline float fGcCollectStrtTime = 0;  ///< when unused assets were last released
+    static inline bool bCanShowAdd = false;  ///< raised at every switch, lowered by the result screens
 };
 
 /// Which windows stand over the screen. An opener restarts the window's tween and raises its
