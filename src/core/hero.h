@@ -19,6 +19,7 @@
 #include "track/contact_state.h"
 
 // Robbers and the end of a run
+#include "opponents/opponent_state.h"
 
 // Missions
 #include "missions/level_state.h"
@@ -66,6 +67,9 @@ class ZUQ_Hero
     , public PowerState
 
     // Robbers and the end of a run
+    , public OpponentState
+    , public MissionEndState
+    , public ScoreDisplay
 
     // Missions
     , public LevelState
@@ -253,6 +257,57 @@ public:
     void surprisePlayerActionInit();
 
     // ---- Robbers and the end of a run (opponents/)
+
+    // The catch (opponents/catching.cpp)
+    void Checking_LevelUp();
+    void DemoLevels_LevelUp_Checking();
+    /// The street is clear enough for the catch to be played.
+    bool CanPlayLevelUpSeq();
+    void offsetSel_HeroMovingTowardsAI();
+    /// At the end of the catch animation.
+    void Game_LevelUp();
+
+    // From one robber to the next (opponents/hand_over.cpp)
+    /// The lane for the bag: clear of the hero and of the caught robber.
+    float findOffsetforPurseandAIinLevelup() const;
+    void BagMovementinCurveShape();
+    void NextAIplayerDataSelectionAftrLevelUp();
+    void NextAIPlayerSAelection(int strtPathID, int strtPointID, Vec3 Pos);
+
+    // Crashes (opponents/crashes.cpp)
+    /// `flag` is a CrashKind.
+    void GameOver_AnimationSelection(int flag);
+    void gameoverHideItems();
+    /// One frame of sinking into a pit.
+    void ScaleDownObjectHeight();
+    /// A bottle that he still carries vanishes.
+    static void dropHeldBottle();
+
+    // Winning and losing a mission (opponents/mission_endings.cpp)
+    void MissionCompletionChecking();
+    void manualMissionEnding();
+    void setData_MissionCompleted();
+    /// Time, distance or energy has run out. The caller sets the text that says which.
+    void setMissionFailedInCatchMode();
+    /// Closes the street with a gate, once it is a street fit for one.
+    void createEndingWall();
+
+    // opponents/scoring.cpp
+    /// One frame of the chase's score.
+    void ScoreCalculation();
+    /// Stores the best scores and the total, and banks the run's coins.
+    void HighScore_calc();
+    /// Scores a won mission, once.
+    void ScoreCalc_Missions();
+    void missionStarAcheivemetnsCalc(int prevStarVal, int CurStarVal);
+
+    // opponents/run_statistics.cpp
+    /// Counts a lost or abandoned run, which may cost a life.
+    void canDecrease_Life();
+    /// Always one life.
+    void decrease_LifeCount(int count);
+    void save_CaugthDetails();
+    void retrive_CaughtDetails();
 
     // ---- Missions (missions/)
 

@@ -9,8 +9,6 @@
 // Track objects
 #include "track/placement_state.h"
 
-// Robbers and the attacker
-
 /// A walker on the street network: one for the hero, the robber, the attacker and the intro's
 /// camera target. The hero's walker also shows the scenery and fills the streets ahead.
 // clang-format off
@@ -21,8 +19,6 @@ class ZUQ_PathInfo
     , public StreetScenery
     // Track objects
     , public PlacementState
-
-    // Robbers and the attacker
 
 {
     // clang-format on
@@ -158,6 +154,4 @@ public:
     void splPowersInfoSelection(const std::vector<int>& PIDx);
     /// Puts one of the chase's rationed powers on the street, if any is due.
     void splPowersInfoSelection_Chase(int givenPathId);
-
-    // ---- Robbers and the attacker (opponents/)
 };
