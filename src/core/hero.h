@@ -35,6 +35,7 @@
 // Social
 
 // Store, lives and rewards
+#include "store/store_state.h"
 
 /// The centre of the game scene: it starts every manager and runs the chase. Its state lives in the
 /// structs it inherits, each beside the code that owns it.
@@ -83,6 +84,7 @@ class ZUQ_Hero
     // Social
 
     // Store, lives and rewards
+    , public RewardState
 
 {
     // clang-format on
@@ -373,4 +375,69 @@ public:
     // ---- Social (social/)
 
     // ---- Store, lives and rewards (store/)
+
+    // store/app_pause.cpp
+    void onApplicationPause(bool paused) override;
+    /// Asks the maker's server for the newest version, and stores the answer.
+    void checkVersionUpdate();
+    static bool isConnectedInternet();
+    /// This platform has no busy indicator.
+    static void setActivitySpinner(bool /*bStart*/) {}
+
+    // store/upgrades.cpp
+    /// Turns the boosts' levels into the values that a run reads.
+    void update_UpgradeInfo();
+    /// Stores the level and puts it into effect.
+    void setBoostLevel(int item, int level);
+
+    // What the shop's videos grant (store/offers.cpp). Each is stored at once.
+    void Hero_Coins_Save();
+    void Hero_Keys_Save();
+    void Hero_Keys_Save2();     ///< from the not-enough-keys screen
+    void Hero_Free_Sava();      ///< lives
+    void Hero_ZhuanPan_Sava();  ///< spins
+    void Hero_Play_Save();      ///< the free life
+    void Hero_Deals_Save1();
+    void Hero_Deals_Save2();
+    void Hero_Deals_Save3();
+    void Hero_Deals_Save4();
+    void Hero_Deals_Save5();  ///< once only
+    void Hero_Deals_Save6();  ///< once only
+
+    // store/spins.cpp
+    void add_LuckyWheel_SpinCount(int count);
+    void decrease_LuckyWheel_SpinCount(int count);
+    /// "hh : mm : ss" to the free spin, which it adds when due.
+    std::string getRemainingTimeFr_Spin_Adding();
+    /// Adds the free spin: one, a day after the last was spent.
+    void bCanAdd_Spin();
+
+    // store/daily_calendar.cpp
+    /// The configuration's "dailyChallenges"; off as shipped.
+    static bool bCanPlayDailyChallenges();
+    /// The player is far enough to be pointed to the daily challenges.
+    bool bCan_DC_Play() const;
+    /// Adds the next challenge if it is due.
+    void canAdd_DailyChallenge();
+    /// "hh : mm : ss" to the next challenge, which it adds when due.
+    std::string getRemainingTimeFor_DailyChallenge();
+    void save_DailyChallenge_Details() const;
+    void retrive_DailyChallenge_Details();
+    /// Takes over the calendar of an older version, once.
+    static void Copy_v111_DailyChallengeDatas();
+
+    // store/analytics_events.cpp: indexes count from 0
+    void post_Analytics_EndlessRun(int RobberIdx) const;
+    void post_Analytics_Missions(int levelId, const std::string& missionName, int attempts) const;
+    void post_Analytics_DailyChallenge(int day, const std::string& difficulty) const;
+    void post_Analytics_RateIt(const std::string& windowName) const;
+    void post_Analytics_Performance(int fps, int Gmode) const;
+    void post_Analytics_FpsGameAvg(float fps) const;
+    void post_Analytics_Upgrades(int item, int state) const;
+    void post_Analytics_CharacterPurchase(int CharIdx) const;
+    // Moments that are marked but not reported
+    void post_Analytics_Screen_Button_Datas(std::string_view /*screen*/, std::string_view /*button*/,
+                                            bool /*bHasParameters*/) const {}
+    void post_Analytics_Popup(std::string_view /*popup*/) const {}
+    void post_Analytics_FpsGameOpen(int /*fps*/) const {}
 };

@@ -25,6 +25,7 @@
 // Social
 
 // Store, lives and rewards
+#include "store/store_state.h"
 
 /// Every screen and window, and what their buttons do. Its state lives in the structs it inherits,
 /// each beside the code that owns it.
@@ -51,6 +52,7 @@ class ZUQ_GameView
     // Social
 
     // Store, lives and rewards
+    , public RewardedVideoState, public MoreGamesState, public ShopState, public DailyChallengeState
 
 {
     // clang-format on
@@ -193,4 +195,52 @@ public:
     // ---- Social (social/)
 
     // ---- Store, lives and rewards (store/)
+
+    // rewarded_videos.cpp
+    /// Reads the stored wait between videos, when the view starts.
+    static void loadRewardedVideoTimes();
+    static void requestSaveMeVideo();
+    static void requestCoinVideo();
+    // What the ad manager reports
+    static void delegateRewardedVideoAd(const std::string& _descrp, double _val);
+    static void delegateRewardedVideoAd_CloseBut(bool _delegateVal);
+    static void delegateAdView(bool _bShowView);
+    /// The wait as "mm:ss", and "00:00" once it is over; keeps bRewardedVideoTimeUp.
+    static std::string getRewardedVideoTimeIntervel();
+    static void setRewardVideoTimeFromPhp(int minutes);
+    /// True when interstitials MAY show: the first minutes after installing are free of them.
+    static bool CanIgnoreAdOnFirstInstall();
+
+    // more_games.cpp
+    /// True at most once in twelve hours.
+    static bool CanShowStartUpAlerts();
+    /// Reads the stored stamps and sets the badge and the shop's entry, when the view starts.
+    static void loadMoreGamesState();
+    static bool canEnable_NewBadge_in_MoreGames_HomeScreen();
+    static bool canEnableMoreGamesButtonInPurchaseWindow();
+    static void Moregames_window();
+
+    // shop_window.cpp, shop_counters.cpp
+    /// Draws the open tab's rows, the counters and the upgrade alert.
+    static void PurchaseWindowDataSelection();
+    /// Shows a balance counting up; `type` is a Currency. It does not change the balance.
+    static void purchase_Items_Adding_Anim(int type, int src, int dest);
+
+    // offers.cpp, upgrades.cpp
+    /// The rows that a tab shows, which may be fewer than its list holds.
+    static int shopRowCount(int tab);
+    /// Offers the routed touch to the shop's rows.
+    static void buyButevents_PurchaseWindow();
+    /// Asks for the video that gives keys on the not-enough-keys screen.
+    static void buyButevents_PurchaseWindow2();
+    /// Gives the free life.
+    static void pHero_play();
+    /// Pays for that boost's next level if it can, and words the upgrade alert either way.
+    static bool canUpgrade(int idx);
+
+    // daily_screen.cpp
+    static void draw_DailyChallengeScreen();
+    /// Offers the routed touch to the calendar's rows.
+    static void buyButevents_DailyChallenge();
+    static void start_DailyChallenge_LockAlert();
 };
