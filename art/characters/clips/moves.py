@@ -94,10 +94,11 @@ def _jump():
 
 
 def _slide():
-    low = Pose(shift=(0, 0.12), hips=(-72, 0, -10), back=(8, 8, 0), head=(26, 0, 6), arm_r=(-18, 62, 0, 14),
-               arm_l=(50, 72, -30, 40), leg_r=(16, 4, 4, 10), leg_l=(48, 16, 72, 25))
-    return Clip([(0, low.but(shift=(0, 0.05), hips=(-45, 0, -4), leg_r=(25, 4, 20, 0))), (0.09, low),
-                 (0.36, low.but(hips=(-76, 6, -14), arm_l=(40, 88, -30, 25))), (0.68, low),
+    """At a slant, or the camera behind would see nothing but a hat."""
+    low = Pose(shift=(0, 0.12), hips=(-72, -34, 0), back=(8, 0, -6), head=(16, -10, 0), arm_r=(-18, 50, 0, 14),
+               arm_l=(50, 72, -30, 40), leg_r=(16, 14, 4, 10), leg_l=(44, 12, 64, 25))
+    return Clip([(0, low.but(shift=(0, 0.05), hips=(-45, -15, 0), leg_r=(25, 4, 20, 0))), (0.09, low),
+                 (0.36, low.but(hips=(-76, -40, 0), arm_l=(40, 88, -30, 25))), (0.68, low),
                  (0.8, CROUCH.but(shift=(0, 0.05), hips=(-5, 0, 0), legs=(70, 8, 110), arms=(20, 40, 0, 50))),
                  *strides(0.92, 1.55), (1.6, FLIGHT)])
 

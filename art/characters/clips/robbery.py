@@ -18,9 +18,9 @@ def _sneak():
 def _grab():
     """The lunge covers the gap between where he stops and her hand."""
     coil = CROUCH.but(back=(10, -30, 0), head=(-20, 42, 0), arm_l=(-50, 40, 0, 80), arm_r=(40, 20, 10, 90))
-    lunge = Pose(shift=(0.1, 0.21), hips=(26, 28, 0), back=(14, 30, 0), head=(-30, -30, 0), arm_l=(92, 24, 0, 4),
+    lunge = Pose(shift=(0.06, 0.125), hips=(26, 28, 0), back=(14, 30, 0), head=(-30, -30, 0), arm_l=(116, 24, 0, 4),
                  arm_r=(-55, 40, 0, 30), leg_r=(-18, 4, 14, 25), leg_l=(80, 4, 62))
-    yank = Pose(lift=0.025, shift=(0.03, 0.09), hips=(-8, -10, 0), back=(-8, -16, 0), head=(-10, 35, 0),
+    yank = Pose(lift=0.025, shift=(0.02, 0.05), hips=(-8, -10, 0), back=(-8, -16, 0), head=(-10, 35, 0),
                 arm_l=(30, 122, -50, 25), arm_r=(20, 40, 0, 80), leg_r=(10, 6, 50, 25), leg_l=(50, 6, 60, 10))
     return Clip([(0, SNEAKING.but(legs=(30, 4, 30))), (0.18, coil), (0.36, lunge), (0.44, lunge), (0.62, yank),
                  (0.8, PUSH_OFF.but(hips=(22, 4, 0), shift=(0, 0.02))), (0.86, FLIGHT)])
