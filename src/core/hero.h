@@ -31,6 +31,7 @@
 // Screens
 
 // HUD and leaderboards
+#include "hud/hud_state.h"
 
 // Social
 
@@ -80,6 +81,7 @@ class ZUQ_Hero
     // Screens
 
     // HUD and leaderboards
+    , public HeroHudState
 
     // Social
 
@@ -371,6 +373,20 @@ public:
     void AndroidMobileButtonEvents_Update();
 
     // ---- HUD and leaderboards (hud/)
+
+    // hud/direction_maps.cpp: each takes the bearing for its map, once a frame
+    void DisplayDirectionOfEnemy();
+    void display_BringBackHereMap();
+
+    // hud/power_icons.cpp
+    void remove_SplPowerDisplayPos(int id);
+    void update_SplPowerDisplayPos();
+
+    // hud/screen_flights.cpp: the first two draw and advance, so call them once a frame
+    void BezierMovement_UiElements();
+    void BezierMovementGroupAnimation();
+    /// Advances the objects of pCoinObj so that they land one after another.
+    void GameOverScreen_CoinAnimation(float fAnimObjSpd);
 
     // ---- Social (social/)
 

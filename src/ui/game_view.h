@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/types.h"
 #include "platform/behaviour.h"
@@ -21,8 +22,11 @@
 // Missions
 
 // HUD and leaderboards
+#include "hud/hud_state.h"
+#include "hud/leaderboard_state.h"
 
 // Social
+#include "social/social_state.h"
 
 // Store, lives and rewards
 #include "store/store_state.h"
@@ -48,8 +52,10 @@ class ZUQ_GameView
     // Missions
 
     // HUD and leaderboards
+    , public HudState, public LeaderboardState, public ListTapState
 
     // Social
+    , public FriendsState, public FeedStoryState, public ShareState
 
     // Store, lives and rewards
     , public RewardedVideoState, public MoreGamesState, public ShopState, public DailyChallengeState
@@ -192,7 +198,156 @@ public:
 
     // ---- HUD and leaderboards (hud/)
 
+    // run_hud.cpp, power_icons.cpp
+    static void draw_GameScreen();
+    /// Each running power's icon with the seconds it has left.
+    static void drawPowerIcons();
+
+    // result_boards.cpp: each board draws its own tabs
+    static void draw_ChaseGameOverScreen();
+    static void draw_MissionGameOverScreen();
+    static void draw_KeyCoinLife_Datas();
+    static void draw_GameOverHighScore();
+    static void select_CurBustedListDatas();
+
+    // leaderboard_window.cpp
+    static void draw_Leaderboard_FBAlert();
+
+    // score_lists.cpp: the chase's and the missions' lists on a result board, then in the window
+    static void Alt_gameOverScrollDataSel();
+    static void Alt_missionCompletedScrollDataSel();
+    static void Alt_GFBleaderboardChase();
+    static void Alt_GFBleaderBoardData();
+    static Rect GO_Invitebtn_decide_rect(int listDataCount);
+    static Rect HS_Invitebtn_decide_rect(int listDataCount);
+    static int getRankFontSize(int length);
+
+    // list_gestures.cpp
+    /// The row whose `butRect` was tapped without scrolling, or -1. It may lie past the list's end.
+    /// All in pixels, y from the top; `barHeight` includes the gap.
+    static int OnClickEventsInPurchaseWindow(int touchphase, float touchx, float touchY, float scrollCurPosY,
+                                             float barHeight, Rect scrollRect, Rect butRect);
+    static int findFontSize_In_PurchaseWindow(int lenth);
+
+    // score_requests.cpp: `flag`, `type` and the game types are ScoreLists
+    /// Records a finished run and posts its score.
+    static void gameMissionsLeveUpItems(int _levelId, int _starCount, int _score, int _gameType);
+    static void postScoreURL(int currLevel, int userCurrentScore, int gametype, bool bForcePost);
+    /// Fetches the lists if they are empty or stale.
+    static void getScoreFromInternet(int flag);
+    static void callGetScoreFunction(int type);
+    static void PostDataSucess(int type);
+    static void PostData_Failed(int type);
+    static void getScoreFromInternet_Sucess_Chase(int nCheck);
+    static void getScoreFromInternet_Sucess_Mission(int nCheck);
+    static void getScoreFromInternet_Failed_Chase(int val);
+    static void getScoreFromInternet_Failed_Misison(int val);
+    static void loadFBFriendsPicSucess();
+    static void loadFBFriendsPicFailed() {}
+    static void getFBFriendsListEmpty() {}
+
+    // score_rows.cpp
+    static Task copyScoreDatas_Chase(std::function<void(int)> didFinishd);
+    static Task copyScoreDatas_Mission(std::function<void(int)> didFinishd);
+    static void copyScoreDatas_Chase_Success(int flag);
+    static void copyScoreDatas_Mission_Success(int flag);
+    static void chaseglobalimgsuccess(const std::string& id, const std::string& data,
+                                      const std::string& name);
+    static void missionglobalimgsuccess(const std::string& id, const std::string& data,
+                                        const std::string& name);
+    /// Gives the player's rows his current best, between two fetches.
+    static void LocalSorting_ScrollData(int nVal);
+    static void SelectionSort(std::vector<ZUQ_ScrollData>& rows);
+    static void LeaderBoardBasedAcheivementCompletionChecking();
+
     // ---- Social (social/)
+
+    // install_id.cpp
+    /// Adler-32 over the text's UTF-16 units.
+    static std::int64_t CRC(const std::string& str);
+    /// At most 19 digits, the same at every launch.
+    static std::string getDeviceID();
+    /// Sets sGameUrl and the four share links from the configuration.
+    static void loadServiceAddresses();
+
+    // login.cpp: what the social client calls back
+    static void fbAppActivatedSucess();
+    static void getfrndListCompleted();
+    static void getFBFriendsListCompleted();
+    static void refreshFBListIfneeded();
+    /// On a return from the background, every six hours.
+    static void refreshFriendsIfStale();
+    static void FBLoginCompleted();
+    static void FBLoginFailed();
+    static void FBLogoutCompleted();
+    static void likePageOpened(bool islikeOpened);
+    static void frstMissionFbalertCloseButEvents();
+    /// One unticked row for each friend in fbList.
+    static std::vector<MailBoxAskSendInfo> friendRows();
+
+    // profile_pictures.cpp
+    static Task getProfilePic(std::function<void()> ProPicDownloadSuccess,
+                              std::function<void()> ProPicDownloadFail);
+    static void setFBPicDataRef();
+    static void ProPicDownloadSuccess() {}
+    static void ProPicDownloadFailed() {}
+
+    // feed_stories.cpp
+    /// Offers to post a FeedStory, if the player is logged in and online.
+    static void postFeedStory(int type, const std::string& levelId, const std::string& chaseScore);
+    /// The link of the story on offer; empty for an unknown kind.
+    static std::string feedStoryLink();
+    static void PostonFB_AlertWindow();
+    static void feedshareSuccess();
+    static void feedshareFailed();
+
+    // friend_tagging.cpp
+    static void givenPermission(bool given);
+    static void PermissionAlertWindow();
+    static void drawfeedInvite_Alert();
+    static void feedTagListNext();
+    static void feedTagListPrev();
+    static void feedTagListSubmit();
+    static void feedCheckAll();
+
+    // life_windows.cpp: the contents of the three windows, and a touch on their rows
+    static void MailBoxWindowDataSelection();
+    static void SendLifeWindowDataSelection();
+    static void AskLifeWindowDataSelection();
+    static void mailBoxcheckBoxBtnEvent();
+    static void sendLifecheckBoxBtnEvent();
+    static void askLifecheckBoxBtnEvent();
+    static void mailBoxCloseBtnEvent();
+
+    // life_requests.cpp
+    static void ProcessAppRequestComplete();
+    static void processAppReqDataHandling(bool bForce);
+    static void MailBoxAcceptEvent();
+    static void processDeleteAppReqSucess(int kind);
+    static void processDeleteAppReqFailed(int kind);
+    static void sendLifeMailSucess(const std::vector<std::string>& ids);
+    static void sendLifeMailFailed(int count);
+    static void sendSucess(const std::vector<std::string>& ids);
+    static void sendFailed(int count);
+    static void askSucess(const std::vector<std::string>& ids);
+    static void askFailed(int count);
+    static void AppInviteSucess(const std::string& result);
+
+    // sign_in_alert.cpp
+    static void GplusAlertWindow();
+
+    // share_rewards.cpp, share_window.cpp
+    static void setSocialShareValues();
+    /// Once a frame: grants at most one reward that has been pending for 30 seconds.
+    static void grantPendingShareReward();
+    static void ShareReqSucess();
+    static void ShareReqFailed() {}
+    static void shareWhatsAppSucess();
+    static void shareTwitterSucess();
+    static void shareMailSucess();
+    static void shareSMSSucess();
+    static void drawAllShare();
+    static void drawAllShareCheckingAlert();
 
     // ---- Store, lives and rewards (store/)
 
