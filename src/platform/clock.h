@@ -13,7 +13,7 @@ inline constexpr float kFixedStepSeconds = 0.02f;
 float gameTime();
 /// Seconds since the current scene was loaded.
 float sceneTime();
-/// The length of this frame, at most 0.05 s; inside a fixed step, the step's length.
+/// The length of this frame, at most 1/18 s; inside a fixed step, the step's length.
 float frameTime();
 /// frameTime() averaged over the last few frames.
 float smoothFrameTime();

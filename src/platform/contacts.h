@@ -1,8 +1,8 @@
 #pragma once
 
-// Overlaps and flying bodies. After every fixed step each collider whose object has a body and a
-// behaviour, or a body in flight, is tested against all other live colliders. Both objects hear
-// of a contact once, when it begins.
+// Overlaps and flying bodies. After every fixed step the collider of each flying body, and of each
+// kinematic body with a behaviour, is swept against all other live colliders. Both objects hear of a
+// contact once, when it begins.
 
 #include "platform/scene.h"
 

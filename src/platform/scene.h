@@ -98,6 +98,7 @@ public:
     engine::Node& node() const;
 
 private:
+    friend class Component;
     using Matcher = bool (*)(Component&);
     void attach(std::unique_ptr<Component> component) const;
     Component* findComponent(Matcher matches, bool inChildren) const;

@@ -1,5 +1,7 @@
 #include "platform/random.h"
 
+#include <cmath>
+
 namespace platform {
 namespace {
 

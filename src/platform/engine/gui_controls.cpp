@@ -1,0 +1,93 @@
+// The GUI's own controls: a plain button, and typing.
+
+#include <utility>
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "platform/engine/gui_pass.h"
+#include "platform/engine/input_queue.h"
+#include "platform/system.h"
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+constexpr int kLongestText = 1000;
+constexpr int kCaretBlinkMilliseconds = 500;
+
+std::string focused;
+bool focusedWasDrawn = false;
+int lastTypingFrame = -1;
+
+/// Whether this frame has a touch in that phase, and if so, whether it is inside the rectangle.
+std::optional<bool> touchInside(Rect rect, TouchPhase phase) {
+    if (!gui::isRepaint()) return std::nullopt;
+    for (const Touch& touch : touches())
+        if (touch.phase == phase) return rect.contains(engine::toGuiSpace({touch.position.x, screenHeight() - touch.position.y}));
+    return std::nullopt;
+}
+
+std::string applyTyping(const std::string& text, int maxLength, bool multiline) {
+    std::u32string characters = decodeUtf8(text);
+    for (char32_t typed : decodeUtf8(engine::typedText())) {
+        if (typed == '\b' && !characters.empty()) characters.pop_back();
+        if (typed == '\n' && !multiline) focused.clear();
+        if ((typed >= ' ' || (typed == '\n' && multiline)) && std::ssize(characters) < maxLength) characters += typed;
+    }
+    return encodeUtf8(characters);
+}
+
+std::string edit(std::string_view name, Rect rect, std::string text, int maxLength, TextStyle style, bool multiline) {
+    if (const auto inside = touchInside(rect, Touch_Began)) {
+        if (*inside)
+            focused = name;
+        else if (focused == name)
+            focused.clear();
+    }
+    const bool hasFocus = focused == name;
+    focusedWasDrawn |= hasFocus;
+    // A control may be drawn twice in one pass; it takes the keys once.
+    if (hasFocus && gui::isRepaint() && std::exchange(lastTypingFrame, frameCount()) != frameCount())
+        text = applyTyping(text, maxLength, multiline);
+
+    style.wordWrap = multiline;
+    Rect area{0, 0, rect.width, rect.height};
+    gui::drawTexture(rect, style.background);
+    gui::beginClip(rect, {0, multiline ? std::max(0.0f, gui::measureHeight(text + "|", style, rect.width) - rect.height) : 0});
+    const bool caretShows = tickMilliseconds() / kCaretBlinkMilliseconds % 2 == 0;
+    gui::label(area, !hasFocus ? text : text + (caretShows ? "|" : "<color=#00000000>|</color>"), style);
+    gui::endClip();
+    return text;
+}
+
+}  // namespace
+
+void engine::endGuiFrame() {
+    if (!std::exchange(focusedWasDrawn, false)) focused.clear();
+}
+
+namespace gui {
+
+bool button(Rect rect, std::string_view caption) {
+    box(rect);
+    label(rect, caption, {.fontSize = static_cast<int>(rect.height / 2), .anchor = TextAnchor::MiddleCenter, .color = colors::kWhite});
+    return touchInside(rect, Touch_Ended).value_or(false);
+}
+
+std::string textField(std::string_view controlName, Rect rect, std::string text, int maxLength, const TextStyle& style) {
+    return edit(controlName, rect, std::move(text), maxLength, style, false);
+}
+
+std::string textArea(std::string_view controlName, Rect rect, std::string text, const TextStyle& style) {
+    return edit(controlName, rect, std::move(text), kLongestText, style, true);
+}
+
+const std::string& focusedControl() { return focused; }
+
+void focusControl(std::string_view controlName) {
+    focused = controlName;
+    focusedWasDrawn = true;
+}
+
+}  // namespace gui
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace platform::engine {
+
+/// RGBA pixels, top row first. A file's pixels are decoded only when someone needs them.
+class Image {
+public:
+    struct Pixel {
+        std::uint8_t r, g, b, a;
+    };
+    struct Rows {
+        int first = 0, end = 0;
+    };
+
+    Image(int width, int height, Pixel fill);
+    /// Throws FatalError if the file is not a picture.
+    explicit Image(std::filesystem::path file);
+    /// Null if the bytes are not a picture.
+    static std::shared_ptr<Image> decode(std::string_view bytes);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const Pixel* row(int y);
+    Pixel* editRow(int y);
+
+    /// The rows edited since the last call.
+    Rows takeEditedRows();
+    /// Frees the pixels if they can be decoded again.
+    void dropDecodedPixels();
+    void saveAsPng(const std::filesystem::path& file);
+
+    /// The renderer's copy.
+    std::shared_ptr<void> uploaded;
+
+private:
+    std::filesystem::path file_;
+    int width_ = 0, height_ = 0;
+    std::vector<Pixel> pixels_;
+    Rows edited_;
+};
+
+}  // namespace platform::engine
