@@ -1,1 +1,6 @@
-int main() {}
+#include "app/game.h"
+#include "platform/device/desktop.h"
+
+int main() {
+    return platform::device::runInWindow("Brankvel", launchGame);
+}

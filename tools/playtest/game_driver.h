@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/math.h"
+#include "platform/device/network.h"
+#include "platform/engine/loop.h"
 
 namespace platform::device {
 class OffscreenDisplay;
@@ -73,6 +74,8 @@ private:
     bool ownsDataFolder_ = false;
     bool drawEveryFrame_ = false;
     double utc_;
+    platform::device::Network network_;
+    std::optional<platform::engine::RunningEngine> engine_;
     std::unique_ptr<platform::device::OffscreenDisplay> display_;
 };
 

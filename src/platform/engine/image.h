@@ -9,7 +9,7 @@
 namespace platform::engine {
 
 /// RGBA pixels, top row first. A file's pixels are decoded only when someone needs them.
-class Image {
+class Image : public std::enable_shared_from_this<Image> {
 public:
     struct Pixel {
         std::uint8_t r, g, b, a;

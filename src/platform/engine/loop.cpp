@@ -88,7 +88,7 @@ void runOverlayFrame(Canvas* canvas) {
 
 }  // namespace
 
-void start(Setup setup) {
+RunningEngine::RunningEngine(const Setup& setup) {
     startSystem(setup);
     startClock(setup.utcClock);
     seedRandom(setup.seed);
@@ -98,8 +98,11 @@ void start(Setup setup) {
     inBackground = false;
 }
 
-void shutDown() {
-    Behaviours::callAll([](Behaviour& behaviour) { behaviour.onApplicationQuit(); });
+RunningEngine::~RunningEngine() {
+    if (std::uncaught_exceptions() == 0) {
+        forEachLive<Behaviour>([](Behaviour& behaviour) { guarded(behaviour, [&] { behaviour.onApplicationQuit(); }); });
+        commitPreferences(Retry::Now);
+    }
     overlays.clear();
     clearScene(true);
     closePreferences();

@@ -28,10 +28,16 @@ struct Setup {
 /// "assets" beside the running program.
 const std::filesystem::path& assetFolder();
 
-/// Opens the profile and starts with an empty scene. Throws FatalError if the profile is in use.
-void start(Setup setup);
-/// Tells the behaviours that the application ends, saves, and empties the scene.
-void shutDown();
+/// The engine runs for as long as this exists.
+class RunningEngine {
+public:
+    /// Opens the profile, with an empty scene. Throws FatalError if the profile is in use.
+    explicit RunningEngine(const Setup& setup);
+    RunningEngine(const RunningEngine&) = delete;
+    /// Tells the behaviours that the application ends, and saves; unless an exception has cut a
+    /// frame short, whose half-made changes are then dropped.
+    ~RunningEngine();
+};
 
 /// Runs one frame that took `seconds`, drawing it if there is a canvas.
 void runFrame(double seconds, Canvas* canvas = nullptr);

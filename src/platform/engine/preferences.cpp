@@ -80,8 +80,9 @@ void engine::openPreferences() {
         for (const Database::Row& row : *rows) values[row.bytes(0)] = row.columns[1];
 }
 
-void engine::commitPreferences() {
-    if (!storage || unsaved.empty() || tickMilliseconds() < storage->nextTry) return;
+void engine::commitPreferences(Retry retry) {
+    if (!storage || unsaved.empty()) return;
+    if (retry == Retry::AfterAWhile && tickMilliseconds() < storage->nextTry) return;
     if (storage->database.transaction([] { return writeUnsaved(storage->database); }))
         unsaved.clear();
     else
@@ -89,8 +90,6 @@ void engine::commitPreferences() {
 }
 
 void engine::closePreferences() {
-    if (storage) storage->nextTry = 0;
-    commitPreferences();
     storage.reset();
 }
 

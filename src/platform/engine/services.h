@@ -9,9 +9,11 @@ namespace platform::engine {
 void startSystem(const Setup& setup);
 void loadConfig();
 
+enum class Retry { AfterAWhile, Now };
+
 void openPreferences();
 /// Writes this frame's changes in one transaction. What cannot be written is tried again later.
-void commitPreferences();
+void commitPreferences(Retry retry = Retry::AfterAWhile);
 void closePreferences();
 
 /// Completes the requests whose replies have come.

@@ -64,7 +64,7 @@ public:
     }
 
     Image& atlas() {
-        if (!atlas_) atlas_.emplace(kAtlasSide, kAtlasSide, kNoInk);
+        if (!atlas_) atlas_ = std::make_shared<Image>(kAtlasSide, kAtlasSide, kNoInk);
         return *atlas_;
     }
 
@@ -76,7 +76,7 @@ private:
     std::vector<FT_Face> faces_;  // freed with the library
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, GlyphPicture> pictures_;
-    std::optional<Image> atlas_;
+    std::shared_ptr<Image> atlas_;
     glm::ivec2 pen_{kGlyphMargin};
     int shelfHeight_ = 0;
 };

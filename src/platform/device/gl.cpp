@@ -1,0 +1,151 @@
+#include "platform/device/gl.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+#include "platform/engine/image.h"
+#include "platform/errors.h"
+
+namespace platform::device {
+
+using engine::Image;
+using engine::Vertex;
+
+namespace {
+
+void attachShader(GLuint program, GLenum kind, const std::string& defines, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* pieces[] = {"#version 300 es\nprecision highp float;\n", defines.c_str(), source};
+    glShaderSource(shader, std::size(pieces), pieces, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return;
+    char message[1024] = "";
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    throw FatalError(std::string("The graphics driver refused a shader: ") + message);
+}
+
+void describeAttribute(GLuint location, GLint size, GLenum type, bool normalized, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+std::uint8_t toByte(float value) { return static_cast<std::uint8_t>(lerpClamped(0.0f, 255.0f, value) + 0.5f); }
+
+void uploadRows(Image& image, Image::Rows rows, Uploads::Use use) {
+    const Image::Pixel* first = image.row(rows.first);
+    std::vector<Image::Pixel> pixels(first, first + std::size_t(rows.end - rows.first) * image.width());
+    if (use == Uploads::Use::Gui) {
+        for (Image::Pixel& pixel : pixels)
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, image.width(), rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const std::string& defines, const char* vertexSource, const char* fragmentSource) : name_(glCreateProgram()) {
+    attachShader(name_, GL_VERTEX_SHADER, defines, vertexSource);
+    attachShader(name_, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    glLinkProgram(name_);
+    GLint linked = 0;
+    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+    if (!linked) throw FatalError("The graphics driver cannot link a shader");
+}
+
+GlMesh::GlMesh() {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    describeAttribute(0, 3, GL_FLOAT, false, offsetof(Vertex, position));
+    describeAttribute(1, 3, GL_FLOAT, false, offsetof(Vertex, normal));
+    describeAttribute(2, 2, GL_FLOAT, false, offsetof(Vertex, uv));
+    describeAttribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+    describeAttribute(4, 4, GL_UNSIGNED_BYTE, false, offsetof(Vertex, joints));
+    describeAttribute(5, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, weights));
+}
+
+void GlMesh::fill(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, GLenum usage) {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+}
+
+void GlMesh::draw(engine::Mesh::Slot slot, int instances) const {
+    glBindVertexArray(layout_);
+    glDrawElementsInstanced(GL_TRIANGLES, slot.count, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(slot.first * sizeof(std::uint32_t)), instances);
+    ++drawStats().drawCalls;
+    drawStats().triangles += slot.count / 3 * instances;
+}
+
+void QuadList::add(const std::array<Vec3, 4>& corners, Rect part, Color tint) {
+    const Vec2 uvs[] = {{part.x, part.y}, {part.xMax(), part.y}, {part.xMax(), part.yMax()}, {part.x, part.yMax()}};
+    const std::array color{toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)};
+    for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(vertices.size() + corner);
+    for (int i = 0; i < 4; ++i) vertices.push_back({.position = corners[i], .uv = uvs[i], .color = color});
+}
+
+void QuadList::clear() {
+    vertices.clear();
+    indices.clear();
+}
+
+DrawStats& drawStats() {
+    static DrawStats stats;
+    return stats;
+}
+
+struct Uploads::Copy {
+    std::optional<GlMesh> mesh;
+    std::optional<GlTexture> textures[2];  // by Use
+};
+
+Uploads::~Uploads() {
+    for (const auto& entry : copies_) {
+        const auto copy = entry.lock();
+        if (!copy) continue;
+        copy->mesh.reset();
+        for (auto& texture : copy->textures) texture.reset();
+    }
+}
+
+Uploads::Copy& Uploads::copyIn(std::shared_ptr<void>& holder) {
+    if (!holder) holder = std::make_shared<Copy>();
+    Copy& copy = *static_cast<Copy*>(holder.get());
+    if (!copy.mesh && !copy.textures[0] && !copy.textures[1]) {
+        std::erase_if(copies_, [](const auto& entry) { return entry.expired(); });
+        copies_.push_back(std::static_pointer_cast<Copy>(holder));
+    }
+    return copy;
+}
+
+const GlMesh& Uploads::mesh(const engine::Mesh& mesh) {
+    std::optional<GlMesh>& copy = copyIn(mesh.uploaded).mesh;
+    if (!copy) copy.emplace().fill(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+    return *copy;
+}
+
+void Uploads::bind(Image& image, Use use) {
+    std::optional<GlTexture>& texture = copyIn(image.uploaded).textures[static_cast<int>(use)];
+    Image::Rows stale = image.takeEditedRows();
+    if (texture) {
+        glBindTexture(GL_TEXTURE_2D, *texture);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture.emplace());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        stale = {0, image.height()};
+    }
+    if (stale.end == 0) return;
+    uploadRows(image, stale, use);
+    if (use == Use::Surface) glGenerateMipmap(GL_TEXTURE_2D);
+    image.dropDecodedPixels();
+}
+
+}  // namespace platform::device

@@ -1,0 +1,102 @@
+#pragma once
+
+// OpenGL ES objects as values.
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <utility>
+
+#include "platform/engine/model.h"
+
+namespace platform::engine {
+class Image;
+}
+
+namespace platform::device {
+
+/// A name from `Generate`, given back with `Delete`.
+template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+class GlObject {
+public:
+    GlObject() { Generate(1, &name_); }
+    GlObject(const GlObject&) = delete;
+    ~GlObject() { Delete(1, &name_); }
+    operator GLuint() const { return name_; }
+
+private:
+    GLuint name_ = 0;
+};
+
+using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
+using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
+using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
+using GlSampler = GlObject<glGenSamplers, glDeleteSamplers>;
+using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
+using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+class GlProgram {
+public:
+    /// Both sources follow the version line and `defines`. Throws FatalError if they do not build.
+    GlProgram(const std::string& defines, const char* vertexSource, const char* fragmentSource);
+    GlProgram(const GlProgram&) = delete;
+    ~GlProgram() { glDeleteProgram(name_); }
+
+    void use() const { glUseProgram(name_); }
+    GLint uniform(const char* name) const { return glGetUniformLocation(name_, name); }
+
+private:
+    GLuint name_;
+};
+
+/// Triangles on the graphics side. The attributes are engine::Vertex's, at locations 0 to 5.
+class GlMesh {
+public:
+    GlMesh();
+    void fill(std::span<const engine::Vertex> vertices, std::span<const std::uint32_t> indices, GLenum usage);
+    void draw(engine::Mesh::Slot slot, int instances = 1) const;
+
+private:
+    GlVertexArray layout_;
+    GlBuffer vertices_, indices_;
+};
+
+/// Quads gathered for one draw.
+struct QuadList {
+    /// Corners clockwise from the top left of `part`, a rectangle of texture coordinates.
+    void add(const std::array<Vec3, 4>& corners, Rect part, Color tint);
+    void clear();
+
+    std::vector<engine::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+/// What the frame has cost so far.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+DrawStats& drawStats();
+
+/// Holds the graphics side's copies of meshes and pictures, made on first use. A copy goes with its
+/// original, or with this object, whichever ends first.
+class Uploads {
+public:
+    enum class Use { Surface, Gui };
+
+    Uploads() = default;
+    Uploads(const Uploads&) = delete;
+    ~Uploads();
+
+    const GlMesh& mesh(const engine::Mesh& mesh);
+    /// Binds the picture. For the GUI its colours are premultiplied, so that edges filter cleanly.
+    void bind(engine::Image& image, Use use);
+
+private:
+    struct Copy;
+    Copy& copyIn(std::shared_ptr<void>& holder);
+
+    std::vector<std::weak_ptr<Copy>> copies_;
+};
+
+}  // namespace platform::device

@@ -1,0 +1,97 @@
+#include "platform/device/gl_canvas.h"
+
+#include "platform/engine/image.h"
+#include "platform/errors.h"
+#include "platform/system.h"
+
+namespace platform::device {
+namespace {
+
+constexpr int kSamples = 4;
+
+void attachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, screenWidth(), screenHeight());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+void bindCleared(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlCanvas::Target::Target(int samples) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (samples > 0) {
+        attachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, screenWidth(), screenHeight());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    attachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw FatalError("The graphics driver cannot draw a picture of this size");
+}
+
+GlCanvas::GlCanvas() = default;
+
+void GlCanvas::beginFrame() {
+    drawStats() = {};
+    inGui_ = false;
+    smooth_ = qualityLevel() == Quality_Best;
+    if (smooth_ && !multisampled_) multisampled_.emplace(kSamples);
+    bindCleared((smooth_ ? *multisampled_ : picture_).framebuffer);
+}
+
+void GlCanvas::drawCamera(const Camera& camera) {
+    gui_.flush();
+    if (inGui_ && smooth_)
+        drawOverGui(camera);
+    else
+        scene_.draw(camera);
+}
+
+void GlCanvas::beginGui() {
+    inGui_ = true;
+    if (smooth_) resolve(*multisampled_, picture_);
+}
+
+// The GUI is drawn without multisampling, so a smooth camera amid it takes a layer of its own.
+void GlCanvas::drawOverGui(const Camera& camera) {
+    if (!layer_) layer_.emplace(0);
+    bindCleared(multisampled_->framebuffer);
+    scene_.draw(camera);
+    resolve(*multisampled_, *layer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
+    gui_.drawLayer(layer_->texture);
+}
+
+void GlCanvas::resolve(const Target& from, const Target& to) {
+    glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBlitFramebuffer(0, 0, screenWidth(), screenHeight(), 0, 0, screenWidth(), screenHeight(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlCanvas::present(Rect area) const {
+    bindCleared(0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
+    glBlitFramebuffer(0, 0, screenWidth(), screenHeight(), roundToInt(area.x), roundToInt(area.y), roundToInt(area.xMax()),
+                      roundToInt(area.yMax()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+std::shared_ptr<engine::Image> GlCanvas::readPicture() const {
+    auto image = std::make_shared<engine::Image>(screenWidth(), screenHeight(), engine::Image::Pixel{});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
+    for (int y = 0; y < screenHeight(); ++y) {
+        engine::Image::Pixel* row = image->editRow(screenHeight() - 1 - y);
+        glReadPixels(0, y, screenWidth(), 1, GL_RGBA, GL_UNSIGNED_BYTE, row);
+        for (int x = 0; x < screenWidth(); ++x) row[x].a = 255;
+    }
+    return image;
+}
+
+}  // namespace platform::device

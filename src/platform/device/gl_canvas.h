@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/device/gui_batch.h"
+#include "platform/device/scene_renderer.h"
+
+namespace platform::device {
+
+/// Draws frames into a screen-sized picture. Needs a current OpenGL ES 3 context all its life.
+class GlCanvas final : public engine::Canvas {
+public:
+    GlCanvas();
+
+    void beginFrame() override;
+    void drawCamera(const Camera& camera) override;
+    void beginGui() override;
+    void drawQuad(engine::Image& image, const engine::Quad& quad) override { gui_.add(image, quad); }
+    void flush() override { gui_.flush(); }
+    void endFrame() override { gui_.flush(); }
+
+    /// Copies the last frame into that part of the window.
+    void present(Rect area) const;
+    std::shared_ptr<engine::Image> readPicture() const;
+
+private:
+    struct Target {
+        /// With no samples the colour is a texture.
+        explicit Target(int samples);
+        GlFramebuffer framebuffer;
+        GlTexture texture;
+        GlRenderbuffer color, depth;
+    };
+    static void resolve(const Target& from, const Target& to);
+    void drawOverGui(const Camera& camera);
+
+    Uploads uploads_;
+    SceneRenderer scene_{uploads_};
+    GuiBatch gui_{uploads_};
+    Target picture_{0};
+    std::optional<Target> multisampled_, layer_;
+    bool smooth_ = false;
+    bool inGui_ = false;
+};
+
+}  // namespace platform::device
