@@ -4,10 +4,12 @@
 
 #include <functional>
 
-#include "playtest/game_driver.h"
+#include "playtest/game_state.h"
 
-class ZUQ_Hero;
-class ZUQ_GameView;
+using playtest::bootToHome;
+using playtest::hero;
+using playtest::reachScreen;
+using playtest::view;
 
 /// The platform with a fresh profile and an empty scene. Any fault in a callback fails the test.
 class PlatformTest : public testing::Test {
@@ -23,15 +25,8 @@ protected:
 class BootedGame : public PlatformTest {
 protected:
     using PlatformTest::PlatformTest;
-    void SetUp() override;
+    void SetUp() override { bootToHome(game); }
 };
-
-ZUQ_Hero& hero();
-ZUQ_GameView& view();
-/// Runs frames until that screen shows; false if it does not in time.
-bool reachScreen(playtest::GameDriver& game, int screen, double seconds = 30);
-/// Launches the game and waits for the home screen.
-void bootToHome(playtest::GameDriver& game);
 
 /// Runs one life of the application in a child process, and fails the test if it fails there.
 /// Call it twice with the same data folder to see what survives a restart.

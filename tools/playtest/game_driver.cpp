@@ -17,7 +17,9 @@ namespace {
 constexpr int kFinger = 0;
 const Vec2 kReferenceSize{320, 480};
 
-int framesIn(double seconds) { return static_cast<int>(seconds / GameDriver::kFrameSeconds + 0.5); }
+int framesIn(double seconds) {
+    return static_cast<int>(seconds / GameDriver::kFrameSeconds + 0.5);
+}
 
 }  // namespace
 
@@ -44,7 +46,9 @@ GameDriver::~GameDriver() {
     if (ownsDataFolder_) std::filesystem::remove_all(options_.dataFolder, ignored);
 }
 
-void GameDriver::launch() { launchGame(); }
+void GameDriver::launch() {
+    launchGame();
+}
 
 void GameDriver::runFrame(bool draw) {
     utc_ += kFrameSeconds;
@@ -52,7 +56,9 @@ void GameDriver::runFrame(bool draw) {
     if (afterFrame) afterFrame();
 }
 
-void GameDriver::frame() { runFrame(drawEveryFrame_); }
+void GameDriver::frame() {
+    runFrame(drawEveryFrame_);
+}
 
 void GameDriver::wait(double seconds) {
     for (int i = framesIn(seconds); i > 0; --i) frame();
@@ -63,9 +69,13 @@ bool GameDriver::waitUntil(const std::function<bool()>& condition, double second
     return condition();
 }
 
-Vec2 GameDriver::toPixels(Vec2 position) const { return position / kReferenceSize * Vec2(options_.width, options_.height); }
+Vec2 GameDriver::toPixels(Vec2 position) const {
+    return position / kReferenceSize * Vec2(options_.width, options_.height);
+}
 
-void GameDriver::tap(Vec2 position) { drag(position, position, 2 * kFrameSeconds); }
+void GameDriver::tap(Vec2 position) {
+    drag(position, position, 2 * kFrameSeconds);
+}
 
 void GameDriver::drag(Vec2 from, Vec2 to, double seconds) {
     engine::pressFinger(kFinger, toPixels(from));

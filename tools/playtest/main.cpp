@@ -1,1 +1,70 @@
-int main() {}
+// The whole game without a window, on a virtual clock. See the README for its verbs.
+
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "playtest/script.h"
+#include "playtest/words.h"
+
+namespace playtest {
+namespace {
+
+constexpr const char* kUsage =
+    R"(usage: playtest [--seed N] [--data DIR] [--size WxH] [--utc SECONDS] [--language NAME] VERB
+  script FILE      carry out the commands in FILE ("-" reads standard input)
+)";
+
+Options takeOptions(Words& words) {
+    Options options;
+    if (auto seed = words.option("--seed")) options.seed = seed->integer();
+    if (auto data = words.option("--data")) options.dataFolder = std::filesystem::absolute(data->text());
+    if (auto utc = words.option("--utc")) options.utc = utc->number();
+    if (auto language = words.option("--language")) options.language = language->text();
+    if (auto size = words.option("--size")) {
+        const auto pieces = platform::split(size->text(), 'x');
+        Words sides({pieces.begin(), pieces.end()});
+        options.width = sides.integer();
+        options.height = sides.integer();
+        if (options.width < 1 || options.height < 1)
+            throw std::invalid_argument("the size must be above zero");
+    }
+    return options;
+}
+
+bool script(const Options& options, Words& words) {
+    const std::string name = words.text();
+    words.expectEnd();
+    std::ifstream file(name);
+    if (name != "-" && !file) throw std::runtime_error("cannot read " + name);
+    GameDriver game(options);
+    runScript(game, name == "-" ? std::cin : file);
+    return platform::engine::faults().empty();
+}
+
+/// Each gives false when the game failed the test.
+const std::map<std::string, bool (*)(const Options&, Words&)> kVerbs = {
+    {"script", script},
+};
+
+bool run(Words words) {
+    const Options options = takeOptions(words);
+    const auto verb = kVerbs.find(words.text());
+    if (verb == kVerbs.end()) throw std::invalid_argument("unknown verb");
+    return verb->second(options, words);
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int count, char** arguments) {
+    try {
+        return playtest::run(playtest::Words({arguments + 1, arguments + count})) ? EXIT_SUCCESS
+                                                                                  : EXIT_FAILURE;
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "playtest: " << error.what() << '\n' << playtest::kUsage;
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+    }
+    return EXIT_FAILURE;
+}

@@ -1,9 +1,9 @@
 #include "platform/device/desktop.h"
 
-#include <utility>
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "platform/assets.h"
 #include "platform/device/gl_canvas.h"
@@ -59,12 +59,13 @@ std::string userLanguage() {
 void play(const char* title, const std::function<void()>& launch) {
     Window window(title);
     const Network network;
-    const engine::RunningEngine running({.dataFolder = userDataFolder(),
-                                   .screenWidth = window.screenSize().x,
-                                   .screenHeight = window.screenSize().y,
-                                   .seed = std::random_device{}(),
-                                   .language = userLanguage(),
-                                   .urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
+    const engine::RunningEngine running(
+        {.dataFolder = userDataFolder(),
+         .screenWidth = window.screenSize().x,
+         .screenHeight = window.screenSize().y,
+         .seed = std::random_device{}(),
+         .language = userLanguage(),
+         .urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
     window.setIcon(*loadTexture("Images/AppIcon").image());
     GlCanvas canvas;
     Speaker speaker;

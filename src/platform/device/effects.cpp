@@ -41,11 +41,14 @@ void SceneRenderer::drawShadows(const Sight& sight) {
     engine::forEachLive<BlobShadow>([&](const BlobShadow& shadow) {
         const auto body = shadow.object().getInChildren<MeshRenderer>();
         if (body && (!body->isLive() || !sight.showsLayerOf(body->object()))) return;
-        engine::Node* bone = shadow.follow.empty() ? nullptr : shadow.object().node().findDescendant(shadow.follow);
+        engine::Node* bone =
+            shadow.follow.empty() ? nullptr : shadow.object().node().findDescendant(shadow.follow);
         const Vec3 caster = (bone ? SceneObject(*bone) : shadow.object()).position();
         const float height = caster.y - road;
         const Vec3 spot(caster.x, road + kAboveRoad, caster.z);
-        if (height < -shadow.radius || height > kFadeHeight || !sight.reaches({spot, Vec3(shadow.radius * 2)})) return;
+        if (height < -shadow.radius || height > kFadeHeight ||
+            !sight.reaches({spot, Vec3(shadow.radius * 2)}))
+            return;
         quads_.add(cornersAround(spot, kRight * shadow.radius, kForward * shadow.radius), kWholePicture,
                    kShade.withAlpha(lerpClamped(kShade.a, 0, height / kFadeHeight)));
     });
@@ -60,7 +63,8 @@ void SceneRenderer::drawParticles(const ParticleEmitter& emitter, const Sight& s
         const float size = lerpClamped(emitter.sizeFrom, emitter.sizeTo, life);
         if (!sight.reaches({particle.position, Vec3(size)})) continue;
         const Vec3 across = Vec3(std::cos(particle.spin), std::sin(particle.spin), 0) * size / 2.0f;
-        quads_.add(cornersAround(particle.position, sight.rotation * across, sight.rotation * Vec3(-across.y, across.x, 0)),
+        quads_.add(cornersAround(particle.position, sight.rotation * across,
+                                 sight.rotation * Vec3(-across.y, across.x, 0)),
                    kWholePicture, mix(emitter.colorFrom, emitter.colorTo, life));
     }
     drawQuads(emitter.material);

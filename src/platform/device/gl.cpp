@@ -32,24 +32,30 @@ void attachShader(GLuint program, GLenum kind, const std::string& defines, const
 
 void describeAttribute(GLuint location, GLint size, GLenum type, bool normalized, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, size, type, normalized, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
 }
 
-std::uint8_t toByte(float value) { return static_cast<std::uint8_t>(lerpClamped(0.0f, 255.0f, value) + 0.5f); }
+std::uint8_t toByte(float value) {
+    return static_cast<std::uint8_t>(lerpClamped(0.0f, 255.0f, value) + 0.5f);
+}
 
 void uploadRows(Image& image, Image::Rows rows, Uploads::Use use) {
     const Image::Pixel* first = image.row(rows.first);
     std::vector<Image::Pixel> pixels(first, first + std::size_t(rows.end - rows.first) * image.width());
     if (use == Uploads::Use::Gui) {
         for (Image::Pixel& pixel : pixels)
-            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = (*channel * pixel.a + 127) / 255;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, image.width(), rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, image.width(), rows.end - rows.first, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.data());
 }
 
 }  // namespace
 
-GlProgram::GlProgram(const std::string& defines, const char* vertexSource, const char* fragmentSource) : name_(glCreateProgram()) {
+GlProgram::GlProgram(const std::string& defines, const char* vertexSource, const char* fragmentSource)
+    : name_(glCreateProgram()) {
     attachShader(name_, GL_VERTEX_SHADER, defines, vertexSource);
     attachShader(name_, GL_FRAGMENT_SHADER, defines, fragmentSource);
     glLinkProgram(name_);
@@ -86,7 +92,8 @@ void GlMesh::draw(engine::Mesh::Slot slot, int instances) const {
 }
 
 void QuadList::add(const std::array<Vec3, 4>& corners, Rect part, Color tint) {
-    const Vec2 uvs[] = {{part.x, part.y}, {part.xMax(), part.y}, {part.xMax(), part.yMax()}, {part.x, part.yMax()}};
+    const Vec2 uvs[] = {
+        {part.x, part.y}, {part.xMax(), part.y}, {part.xMax(), part.yMax()}, {part.x, part.yMax()}};
     const std::array color{toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)};
     for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(vertices.size() + corner);
     for (int i = 0; i < 4; ++i) vertices.push_back({.position = corners[i], .uv = uvs[i], .color = color});
@@ -139,7 +146,8 @@ void Uploads::bind(Image& image, Use use) {
         glBindTexture(GL_TEXTURE_2D, *texture);
     } else {
         glBindTexture(GL_TEXTURE_2D, texture.emplace());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         stale = {0, image.height()};
     }
     if (stale.end == 0) return;

@@ -73,14 +73,15 @@ void GlCanvas::drawOverGui(const Camera& camera) {
 void GlCanvas::resolve(const Target& from, const Target& to) {
     glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
-    glBlitFramebuffer(0, 0, screenWidth(), screenHeight(), 0, 0, screenWidth(), screenHeight(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, screenWidth(), screenHeight(), 0, 0, screenWidth(), screenHeight(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void GlCanvas::present(Rect area) const {
     bindCleared(0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.framebuffer);
-    glBlitFramebuffer(0, 0, screenWidth(), screenHeight(), roundToInt(area.x), roundToInt(area.y), roundToInt(area.xMax()),
-                      roundToInt(area.yMax()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, screenWidth(), screenHeight(), roundToInt(area.x), roundToInt(area.y),
+                      roundToInt(area.xMax()), roundToInt(area.yMax()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
 std::shared_ptr<engine::Image> GlCanvas::readPicture() const {

@@ -40,7 +40,9 @@ bool leavesPicture(Rect part) {
            std::max({part.x, part.xMax(), part.y, part.yMax()}) > 1 + kSlack;
 }
 
-Vec3 toClipSpace(Vec2 pixel) { return {pixel.x / screenWidth() * 2 - 1, 1 - pixel.y / screenHeight() * 2, 0}; }
+Vec3 toClipSpace(Vec2 pixel) {
+    return {pixel.x / screenWidth() * 2 - 1, 1 - pixel.y / screenHeight() * 2, 0};
+}
 
 }  // namespace
 
@@ -79,7 +81,8 @@ void GuiBatch::drawLayer(GLuint texture) {
 void GuiBatch::draw() {
     const Rect area = clip_.value_or(Rect{0, 0, float(screenWidth()), float(screenHeight())});
     glViewport(0, 0, screenWidth(), screenHeight());
-    glScissor(roundToInt(area.x), screenHeight() - roundToInt(area.yMax()), roundToInt(area.width), roundToInt(area.height));
+    glScissor(roundToInt(area.x), screenHeight() - roundToInt(area.yMax()), roundToInt(area.width),
+              roundToInt(area.height));
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

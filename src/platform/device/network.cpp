@@ -23,7 +23,9 @@ std::size_t receive(char* bytes, std::size_t, std::size_t count, void* destinati
     return count;
 }
 
-int shouldBreakOff(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return closing; }
+int shouldBreakOff(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return closing;
+}
 
 // The library checks TLS certificates and host names unless told not to.
 http::Response perform(const std::string& url, const std::optional<std::string>& form) {

@@ -15,7 +15,8 @@ class SurfacelessContext {
 public:
     SurfacelessContext() {
         constexpr EGLint kVersion[] = {EGL_CONTEXT_CLIENT_VERSION, 3, EGL_NONE};
-        if (eglInitialize(display_, nullptr, nullptr)) context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion);
+        if (eglInitialize(display_, nullptr, nullptr))
+            context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion);
         if (!context_ || !eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_))
             throw FatalError("Cannot draw off screen: no OpenGL ES 3 driver answers");
     }
@@ -41,10 +42,20 @@ struct OffscreenDisplay::Graphics {
 OffscreenDisplay::OffscreenDisplay() : graphics_(std::make_unique<Graphics>()) {}
 OffscreenDisplay::~OffscreenDisplay() = default;
 
-engine::Canvas& OffscreenDisplay::canvas() { return graphics_->canvas; }
-void OffscreenDisplay::finish() { glFinish(); }
-void OffscreenDisplay::savePicture(const std::filesystem::path& file) { graphics_->canvas.readPicture()->saveAsPng(file); }
-int OffscreenDisplay::drawCalls() const { return drawStats().drawCalls; }
-int OffscreenDisplay::triangles() const { return drawStats().triangles; }
+engine::Canvas& OffscreenDisplay::canvas() {
+    return graphics_->canvas;
+}
+void OffscreenDisplay::finish() {
+    glFinish();
+}
+void OffscreenDisplay::savePicture(const std::filesystem::path& file) {
+    graphics_->canvas.readPicture()->saveAsPng(file);
+}
+int OffscreenDisplay::drawCalls() const {
+    return drawStats().drawCalls;
+}
+int OffscreenDisplay::triangles() const {
+    return drawStats().triangles;
+}
 
 }  // namespace platform::device

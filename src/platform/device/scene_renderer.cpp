@@ -12,14 +12,16 @@ namespace {
 using Geometry = SurfaceShaders::Geometry;
 
 SkinnedMeshRenderer* asSkinned(MeshRenderer* renderer) {
-    return typeid(*renderer) == typeid(SkinnedMeshRenderer) ? static_cast<SkinnedMeshRenderer*>(renderer) : nullptr;
+    return typeid(*renderer) == typeid(SkinnedMeshRenderer) ? static_cast<SkinnedMeshRenderer*>(renderer)
+                                                            : nullptr;
 }
 
 Bounds drawnBounds(MeshRenderer& renderer) {
     const Bounds bounds = renderer.worldBounds();
     SkinnedMeshRenderer* skinned = asSkinned(&renderer);
     // A pose can reach anywhere around the first bone.
-    return skinned ? Bounds{skinned->bones().front().position(), Vec3(glm::length(bounds.size) * 1.5f)} : bounds;
+    return skinned ? Bounds{skinned->bones().front().position(), Vec3(glm::length(bounds.size) * 1.5f)}
+                   : bounds;
 }
 
 engine::Mesh makeSkyDome() {
@@ -69,7 +71,9 @@ Sight::Sight(const Camera& camera)
 
 bool Sight::reaches(const Bounds& bounds) const {
     return std::ranges::all_of(planes_, [&](Vec4 plane) {
-        return glm::dot(plane, Vec4(bounds.center, 1)) + glm::dot(glm::abs(Vec3(plane)), bounds.size / 2.0f) >= 0;
+        return glm::dot(plane, Vec4(bounds.center, 1)) +
+                   glm::dot(glm::abs(Vec3(plane)), bounds.size / 2.0f) >=
+               0;
     });
 }
 
@@ -78,10 +82,12 @@ float Sight::distanceTo(const Bounds& bounds) const {
 }
 
 bool SceneRenderer::Piece::canShareDrawWith(const Piece& other) const {
-    return renderer->mesh == other.renderer->mesh && slot == other.slot && !asSkinned(renderer) && material() == other.material();
+    return renderer->mesh == other.renderer->mesh && slot == other.slot && !asSkinned(renderer) &&
+           material() == other.material();
 }
 
-SceneRenderer::SceneRenderer(Uploads& uploads) : uploads_(uploads), shaders_(uploads), skyDome_(makeSkyDome()) {}
+SceneRenderer::SceneRenderer(Uploads& uploads)
+    : uploads_(uploads), shaders_(uploads), skyDome_(makeSkyDome()) {}
 
 void SceneRenderer::draw(const Camera& camera) {
     const Sight sight(camera);
@@ -99,19 +105,23 @@ void SceneRenderer::draw(const Camera& camera) {
     std::ranges::sort(seeThrough_, std::greater{}, &Piece::distance);
     for (const Piece& piece : seeThrough_) drawPieces({&piece, 1});
     engine::forEachLive<Trail>([&](const Trail& trail) { drawTrail(trail, sight); });
-    engine::forEachLive<ParticleEmitter>([&](const ParticleEmitter& emitter) { drawParticles(emitter, sight); });
+    engine::forEachLive<ParticleEmitter>(
+        [&](const ParticleEmitter& emitter) { drawParticles(emitter, sight); });
 }
 
 void SceneRenderer::gatherPieces(const Sight& sight) {
     opaque_.clear();
     seeThrough_.clear();
     engine::forEachLive<MeshRenderer>([&](MeshRenderer& renderer) {
-        if (!renderer.mesh || renderer.detail > qualityLevel() || !sight.showsLayerOf(renderer.object())) return;
+        if (!renderer.mesh || renderer.detail > qualityLevel() || !sight.showsLayerOf(renderer.object()))
+            return;
         const Bounds bounds = drawnBounds(renderer);
         const float distance = sight.distanceTo(bounds);
         if (!sight.reaches(bounds) || (renderer.drawDistance > 0 && distance > renderer.drawDistance)) return;
-        for (std::size_t slot = 0; slot < std::min(renderer.materials.size(), renderer.mesh->slots.size()); ++slot)
-            (isSeeThrough(renderer.materials[slot]) ? seeThrough_ : opaque_).push_back({&renderer, slot, distance});
+        for (std::size_t slot = 0; slot < std::min(renderer.materials.size(), renderer.mesh->slots.size());
+             ++slot)
+            (isSeeThrough(renderer.materials[slot]) ? seeThrough_ : opaque_)
+                .push_back({&renderer, slot, distance});
     });
 }
 
@@ -119,7 +129,8 @@ void SceneRenderer::drawOpaquePieces() {
     // Nearest first, so that what they hide is never shaded; each takes its look-alikes along.
     std::ranges::stable_sort(opaque_, {}, &Piece::distance);
     for (auto first = opaque_.begin(); first != opaque_.end();) {
-        const auto others = std::stable_partition(first + 1, opaque_.end(), [&](const Piece& piece) { return first->canShareDrawWith(piece); });
+        const auto others = std::stable_partition(
+            first + 1, opaque_.end(), [&](const Piece& piece) { return first->canShareDrawWith(piece); });
         const auto end = first + std::min<std::ptrdiff_t>(others - first, engine::kMostJoints);
         drawPieces({first, end});
         first = end;
@@ -132,7 +143,8 @@ void SceneRenderer::drawPieces(std::span<const Piece> alike) {
     matrices_.clear();
     if (skinned) {
         for (SceneObject bone : skinned->bones())
-            matrices_.push_back(bone.node().worldMatrix() * skinned->skin->inverseBindMatrices[matrices_.size()]);
+            matrices_.push_back(bone.node().worldMatrix() *
+                                skinned->skin->inverseBindMatrices[matrices_.size()]);
     } else {
         for (const Piece& each : alike) matrices_.push_back(each.renderer->object().node().worldMatrix());
     }
@@ -142,7 +154,8 @@ void SceneRenderer::drawPieces(std::span<const Piece> alike) {
 }
 
 void SceneRenderer::drawSky() {
-    const Material sky{.texture = qualityLevel() > Quality_Low ? engine::environment().clouds : Texture(), .doubleSided = true};
+    const Material sky{.texture = qualityLevel() > Quality_Low ? engine::environment().clouds : Texture(),
+                       .doubleSided = true};
     shaders_.prepare(sky, Geometry::Sky, {});
     uploads_.mesh(skyDome_).draw(skyDome_.slots.front());
 }

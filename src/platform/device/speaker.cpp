@@ -3,9 +3,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include <utility>
 #include <future>
 #include <map>
+#include <utility>
 
 #include "platform/audio.h"
 #include "platform/engine/sound_file.h"
@@ -23,7 +23,9 @@ constexpr float kLongestEffectSeconds = 4;
 class Samples {
 public:
     explicit Samples(const SoundFile& file)
-        : file_(file), decoding_(std::async(isMusic() ? std::launch::async : std::launch::deferred, &SoundFile::decode, &file)) {
+        : file_(file),
+          decoding_(
+              std::async(isMusic() ? std::launch::async : std::launch::deferred, &SoundFile::decode, &file)) {
         alGenBuffers(1, &buffer_);
     }
     Samples(const Samples&) = delete;
@@ -70,7 +72,8 @@ public:
         alSourcef(source_, AL_PITCH, source.pitch);
         alSourcei(source_, AL_LOOPING, source.loop && !voice.oneShot);
         if (!loaded_ && !load(voice)) return;
-        if (std::exchange(sounding_, sounding) != sounding) (sounding ? alSourcePlay : alSourcePause)(source_);
+        if (std::exchange(sounding_, sounding) != sounding)
+            (sounding ? alSourcePlay : alSourcePause)(source_);
     }
 
     bool wanted = true;
@@ -111,7 +114,8 @@ public:
         engine::forEachLive<AudioListener>([&](const AudioListener& listener) { ears = listener.object(); });
         engine::forEachLive<AudioSource>([&](const AudioSource& source) {
             for (const AudioSource::Voice& voice : source.voices()) {
-                Channel& channel = channels_.try_emplace(voice.id, samplesOf(*voice.clip.file())).first->second;
+                Channel& channel =
+                    channels_.try_emplace(voice.id, samplesOf(*voice.clip.file())).first->second;
                 channel.follow(source, voice, ears, source.isPlaying() && !hushed);
                 channel.wanted = true;
             }

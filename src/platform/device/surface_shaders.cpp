@@ -143,23 +143,26 @@ void SurfaceShaders::beginCamera(const Camera& camera) {
         hazeRange = {fog().start, fog().end};
         air.horizon = air.zenith = {fog().color.r, fog().color.g, fog().color.b};
     }
-    const float hazeRate = camera.clear == Camera::Clear::Sky ? 1 / glm::max(hazeRange.y - hazeRange.x, 0.01f) : 0;
+    const float hazeRate =
+        camera.clear == Camera::Clear::Sky ? 1 / glm::max(hazeRange.y - hazeRange.x, 0.01f) : 0;
 
     const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     view_.assign(&viewProjection[0], &viewProjection[0] + 4);
-    for (Vec3 value : {camera.object().position(), normalized(air.toSun), air.sunLight, air.skyLight, air.groundLight,
-                       air.zenith, air.horizon, Vec3(hazeRange.x, hazeRate, 0)})
+    for (Vec3 value : {camera.object().position(), normalized(air.toSun), air.sunLight, air.skyLight,
+                       air.groundLight, air.zenith, air.horizon, Vec3(hazeRange.x, hazeRate, 0)})
         view_.emplace_back(value, 0);
     ++cameraNumber_;
 }
 
 SurfaceShaders::Variant& SurfaceShaders::variantFor(const Material& material, Geometry geometry) {
-    const int textured = bool(material.texture), skinned = geometry == Geometry::Skinned, sky = geometry == Geometry::Sky,
-              cutout = material.blend == Blend::Cutout, additive = material.blend == Blend::Additive;
+    const int textured = bool(material.texture), skinned = geometry == Geometry::Skinned,
+              sky = geometry == Geometry::Sky, cutout = material.blend == Blend::Cutout,
+              additive = material.blend == Blend::Additive;
     const int key = textured | skinned << 1 | sky << 2 | cutout << 3 | additive << 4;
     if (const auto known = variants_.find(key); known != variants_.end()) return known->second;
     const std::string defines = fmt::format(
-        "#define TEXTURED {}\n#define SKINNED {}\n#define SKY {}\n#define CUTOUT {}\n#define ADDITIVE {}\n", textured, skinned, sky, cutout, additive);
+        "#define TEXTURED {}\n#define SKINNED {}\n#define SKY {}\n#define CUTOUT {}\n#define ADDITIVE {}\n",
+        textured, skinned, sky, cutout, additive);
     return variants_.try_emplace(key, defines).first->second;
 }
 
@@ -170,9 +173,11 @@ void SurfaceShaders::prepare(const Material& material, Geometry geometry, std::s
         glUniform4fv(variant.view, view_.size(), glm::value_ptr(view_.front()));
 
     const auto [r, g, b, a] = material.color;
-    const Vec4 surface[] = {{r, g, b, a}, {glm::fract(material.scroll * gameTime()), material.lit, material.haze}};
+    const Vec4 surface[] = {{r, g, b, a},
+                            {glm::fract(material.scroll * gameTime()), material.lit, material.haze}};
     glUniform4fv(variant.surface, std::size(surface), glm::value_ptr(surface[0]));
-    if (!matrices.empty()) glUniformMatrix4fv(variant.matrices, matrices.size(), GL_FALSE, glm::value_ptr(matrices.front()));
+    if (!matrices.empty())
+        glUniformMatrix4fv(variant.matrices, matrices.size(), GL_FALSE, glm::value_ptr(matrices.front()));
 
     if (material.texture) uploads_.bind(*material.texture.image(), Uploads::Use::Surface);
     glBindSampler(0, geometry == Geometry::Sky ? skySampler_ : sampler_);

@@ -1,7 +1,7 @@
 #include "platform/device/window.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/image.h"
 #include "platform/engine/loop.h"
@@ -15,7 +15,9 @@ namespace {
 constexpr int kMouseFinger = -1;
 constexpr int kKeyboardFinger = -2;
 
-[[noreturn]] void fail(const std::string& what) { throw FatalError(what + ": " + SDL_GetError()); }
+[[noreturn]] void fail(const std::string& what) {
+    throw FatalError(what + ": " + SDL_GetError());
+}
 
 /// 9 by 16, with room around it on the display.
 glm::ivec2 sizeForDisplay() {
@@ -63,7 +65,8 @@ Window::Library::Library() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("No usable display");
     // With no display the library falls back to drawing where nobody can look.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver == "offscreen" || driver == "dummy") throw FatalError("No usable display: is DISPLAY or WAYLAND_DISPLAY set?");
+    if (driver == "offscreen" || driver == "dummy")
+        throw FatalError("No usable display: is DISPLAY or WAYLAND_DISPLAY set?");
     openAccelerometer();
 }
 
@@ -72,8 +75,8 @@ Window::Window(const char* title) : screenSize_(sizeForDisplay()) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenSize_.x, screenSize_.y,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenSize_.x,
+                                   screenSize_.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (!window_) fail("Cannot open a window");
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("The display has no OpenGL ES 3");
@@ -104,12 +107,15 @@ Vec2 Window::toScreen(Vec2 windowPosition) const {
 
 void Window::setIcon(engine::Image& icon) {
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(icon.editRow(0), icon.width(), icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.editRow(0), icon.width(), icon.height(), 32, icon.width() * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
-void Window::show() { SDL_GL_SwapWindow(window_.get()); }
+void Window::show() {
+    SDL_GL_SwapWindow(window_.get());
+}
 
 bool Window::pumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -130,17 +136,21 @@ void Window::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) engine::liftFinger(kMouseFinger, click());
             break;
-        case SDL_MOUSEMOTION: engine::moveFinger(kMouseFinger, toScreen({event.motion.x, event.motion.y})); break;
+        case SDL_MOUSEMOTION:
+            engine::moveFinger(kMouseFinger, toScreen({event.motion.x, event.motion.y}));
+            break;
         case SDL_FINGERDOWN: engine::pressFinger(finger(), touch()); break;
         case SDL_FINGERMOTION: engine::moveFinger(finger(), touch()); break;
         case SDL_FINGERUP: engine::liftFinger(finger(), touch()); break;
         case SDL_KEYDOWN: pressKey(event.key); break;
         case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) engine::releaseBackKey();
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                engine::releaseBackKey();
             break;
         case SDL_TEXTINPUT: engine::typeText(event.text.text); break;
         case SDL_SENSORUPDATE:
-            engine::setAcceleration(Vec3(event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]) / -SDL_STANDARD_GRAVITY);
+            engine::setAcceleration(Vec3(event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]) /
+                                    -SDL_STANDARD_GRAVITY);
             break;
         case SDL_APP_WILLENTERBACKGROUND: engine::setInBackground(true); break;
         case SDL_APP_DIDENTERFOREGROUND: engine::setInBackground(false); break;

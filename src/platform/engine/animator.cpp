@@ -1,8 +1,8 @@
 #include "platform/animator.h"
 
-#include <utility>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/behaviours.h"
 #include "platform/engine/controller.h"
@@ -17,7 +17,9 @@ Quat blendRotations(Quat from, Quat to, float t) {
     return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
 }
 
-Quat toQuat(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
+Quat toQuat(Vec4 value) {
+    return {value.w, value.x, value.y, value.z};
+}
 
 void blendInto(Pose& pose, const Pose& other, float weight) {
     for (std::size_t i = 0; i < pose.size(); ++i)
@@ -31,7 +33,8 @@ void blendInto(Pose& pose, const Pose& other, float weight) {
 void Clip::sample(float time, std::span<Placement> pose) const {
     for (const Channel& channel : channels) {
         const std::size_t later = std::ranges::upper_bound(channel.times, time) - channel.times.begin();
-        const std::size_t before = later > 0 ? later - 1 : 0, after = std::min(later, channel.times.size() - 1);
+        const std::size_t before = later > 0 ? later - 1 : 0,
+                          after = std::min(later, channel.times.size() - 1);
         const float gap = channel.times[after] - channel.times[before];
         const float t = gap > 0 ? (time - channel.times[before]) / gap : 0;
         const Vec4 from = channel.values[before], to = channel.values[after];
@@ -125,7 +128,8 @@ private:
             return (parameters[condition.parameter] == condition.value) == condition.equal;
         };
         for (const Controller::Transition& transition : layer_->transitions)
-            if (std::ranges::all_of(transition.conditions, holds) && std::ranges::count(transition.from, from.state) > 0 &&
+            if (std::ranges::all_of(transition.conditions, holds) &&
+                std::ranges::count(transition.from, from.state) > 0 &&
                 (!transition.exitTime || from.time >= *transition.exitTime))
                 return &transition;
         return nullptr;
@@ -174,7 +178,9 @@ public:
         for (const Controller::Layer& layer : controller.layers) layers.emplace_back(layer);
     }
 
-    const LayerPlayback* layer(int index) const { return index >= 0 && index < std::ssize(layers) ? &layers[index] : nullptr; }
+    const LayerPlayback* layer(int index) const {
+        return index >= 0 && index < std::ssize(layers) ? &layers[index] : nullptr;
+    }
 
     std::vector<int> parameters;
     std::vector<LayerPlayback> layers;
@@ -184,7 +190,9 @@ public:
 
 }  // namespace engine
 
-Animator::Animator() { setController(nullptr); }
+Animator::Animator() {
+    setController(nullptr);
+}
 
 Animator::Animator(const Animator& original) : Component(original), speed(original.speed) {
     setController(original.controller_);
@@ -218,13 +226,17 @@ const std::string& Animator::stateName(int layer) const {
     return playback_->layer(layer) ? playback_->layer(layer)->state().name : kNone;
 }
 
-float Animator::normalizedTime(int layer) const { return playback_->layer(layer) ? playback_->layer(layer)->time() : 0; }
+float Animator::normalizedTime(int layer) const {
+    return playback_->layer(layer) ? playback_->layer(layer)->time() : 0;
+}
 
 float Animator::stateSeconds(int layer) const {
     return playback_->layer(layer) ? playback_->layer(layer)->state().seconds() : 0;
 }
 
-bool Animator::isInTransition(int layer) const { return playback_->layer(layer) && playback_->layer(layer)->isInTransition(); }
+bool Animator::isInTransition(int layer) const {
+    return playback_->layer(layer) && playback_->layer(layer)->isInTransition();
+}
 
 void Animator::advance(float seconds) {
     if (!controller_ || held_) return;

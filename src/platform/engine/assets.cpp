@@ -54,7 +54,9 @@ void noteMissingAsset(std::string_view path) {
     if (std::ranges::count(missing, path) == 0) missing.emplace_back(path);
 }
 
-const std::vector<std::string>& missingAssets() { return missing; }
+const std::vector<std::string>& missingAssets() {
+    return missing;
+}
 
 }  // namespace engine
 
@@ -91,6 +93,8 @@ std::string loadText(std::string_view path) {
     return readFile(assetFile(path, hasAsset(path, ".xml") ? ".xml" : ".txt"));
 }
 
-Font loadFont(std::string_view path) { return {std::string(path)}; }
+Font loadFont(std::string_view path) {
+    return {std::string(path)};
+}
 
 }  // namespace platform

@@ -3,9 +3,9 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
-#include <utility>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/asset_files.h"
 #include "platform/engine/sound_file.h"
@@ -16,7 +16,8 @@ namespace {
 struct VorbisStream : OggVorbis_File {
     explicit VorbisStream(const std::string& path) {
         const auto file = engine::assetFile(path, ".ogg");
-        if (ov_fopen(file.c_str(), this) != 0) throw FatalError(file.string() + " is missing or is not a sound");
+        if (ov_fopen(file.c_str(), this) != 0)
+            throw FatalError(file.string() + " is missing or is not a sound");
     }
     VorbisStream(const VorbisStream&) = delete;
     ~VorbisStream() { ov_clear(this); }
@@ -38,7 +39,8 @@ std::vector<std::int16_t> engine::SoundFile::decode() const {
     std::vector<std::int16_t> samples(ov_pcm_total(&stream, -1) * channels);
     auto* next = reinterpret_cast<char*>(samples.data());
     for (long left = std::ssize(samples) * 2; left > 0;) {
-        const long got = ov_read(&stream, next, static_cast<int>(left), /*big endian*/ 0, 2, /*signed*/ 1, nullptr);
+        const long got =
+            ov_read(&stream, next, static_cast<int>(left), /*big endian*/ 0, 2, /*signed*/ 1, nullptr);
         if (got <= 0) break;
         next += got;
         left -= got;
@@ -46,8 +48,12 @@ std::vector<std::int16_t> engine::SoundFile::decode() const {
     return samples;
 }
 
-float AudioClip::length() const { return file_ ? file_->seconds : 0; }
-std::string AudioClip::path() const { return file_ ? file_->path : ""; }
+float AudioClip::length() const {
+    return file_ ? file_->seconds : 0;
+}
+std::string AudioClip::path() const {
+    return file_ ? file_->path : "";
+}
 
 void AudioSource::setClip(AudioClip clip) {
     if (clip == clip_) return;
@@ -55,7 +61,9 @@ void AudioSource::setClip(AudioClip clip) {
     std::erase_if(voices_, [](const Voice& voice) { return !voice.oneShot; });
 }
 
-void AudioSource::setVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSource::play() {
     const bool wasPaused = std::exchange(paused_, false);
@@ -75,7 +83,9 @@ void AudioSource::stop() {
     paused_ = false;
 }
 
-void AudioSource::pause() { paused_ = !voices_.empty(); }
+void AudioSource::pause() {
+    paused_ = !voices_.empty();
+}
 
 void AudioSource::advance(float seconds) {
     if (!isPlaying()) return;
@@ -86,7 +96,9 @@ void AudioSource::advance(float seconds) {
     std::erase_if(voices_, [](const Voice& voice) { return !(voice.position < voice.clip.length()); });
 }
 
-void AudioSource::onAttached() { onActiveChanged(isLive()); }
+void AudioSource::onAttached() {
+    onActiveChanged(isLive());
+}
 
 void AudioSource::onActiveChanged(bool active) {
     stop();

@@ -1,9 +1,9 @@
 #include "platform/engine/behaviours.h"
 
-#include <utility>
 #include <algorithm>
 #include <list>
 #include <map>
+#include <utility>
 
 #include "platform/clock.h"
 
@@ -101,7 +101,8 @@ engine::Schedule& Behaviour::schedule() {
 }
 
 void Behaviour::onAttached() {
-    if (object().activeInHierarchy() && !std::exchange(awoken_, true)) engine::guarded(*this, [this] { awake(); });
+    if (object().activeInHierarchy() && !std::exchange(awoken_, true))
+        engine::guarded(*this, [this] { awake(); });
 }
 
 void Behaviour::onActiveChanged(bool active) {

@@ -1,6 +1,6 @@
-#include <utility>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/engine/behaviours.h"
@@ -39,7 +39,9 @@ struct Contact {
 std::vector<Seeker> lastSeekers;
 std::vector<Contact> lastContacts;
 
-bool isFlying(const Body& body) { return !body.isKinematic && (body.useGravity || body.velocity != Vec3{}); }
+bool isFlying(const Body& body) {
+    return !body.isKinematic && (body.useGravity || body.velocity != Vec3{});
+}
 
 void land(Body& body, Vec3& position) {
     const auto collider = body.object().get<Collider>();
@@ -59,12 +61,14 @@ void fly(Body& body) {
 
     const float spin = std::min(glm::length(body.angularVelocity), kFastestSpin);
     if (spin > 0 && !body.freezeRotation)
-        object.setRotation(angleAxis(spin * kFixedStepSeconds * kRadiansToDegrees, body.angularVelocity) * object.rotation());
+        object.setRotation(angleAxis(spin * kFixedStepSeconds * kRadiansToDegrees, body.angularVelocity) *
+                           object.rotation());
 }
 
 Vec3 travelSinceLastStep(const Collider* collider, Vec3 center) {
     for (const Seeker& last : lastSeekers)
-        if (last.collider == collider && glm::distance(last.shape.center, center) < kLongestSweep) return center - last.shape.center;
+        if (last.collider == collider && glm::distance(last.shape.center, center) < kLongestSweep)
+            return center - last.shape.center;
     return {};
 }
 
@@ -76,15 +80,19 @@ std::vector<Seeker> findSeekers() {
         const Ref<Collider> collider = body.object().get<Collider>();
         if (!collider || !collider->enabled) return;
         const Shape shape = shapeOf(*collider);
-        const Vec3 travel = flying ? body.velocity * kFixedStepSeconds : travelSinceLastStep(collider, shape.center);
-        seekers.push_back({collider, shape, glm::length(travel) < kLongestSweep ? travel : normalized(travel) * kLongestSweep, flying});
+        const Vec3 travel =
+            flying ? body.velocity * kFixedStepSeconds : travelSinceLastStep(collider, shape.center);
+        seekers.push_back({collider, shape,
+                           glm::length(travel) < kLongestSweep ? travel : normalized(travel) * kLongestSweep,
+                           flying});
     });
     return seekers;
 }
 
 bool meetsOnTheWay(const Seeker& seeker, const Shape& other) {
     const float way = glm::length(seeker.travel);
-    if (!(glm::distance(seeker.shape.center, other.center) <= seeker.shape.reach() + other.reach() + way)) return false;
+    if (!(glm::distance(seeker.shape.center, other.center) <= seeker.shape.reach() + other.reach() + way))
+        return false;
     const int strides = 1 + static_cast<int>(way / kSweepStride);
     Shape earlier = seeker.shape;
     for (int i = 0; i < strides; ++i, earlier.center -= seeker.travel / static_cast<float>(strides))
@@ -104,7 +112,8 @@ std::vector<Contact> findContacts(const std::vector<Seeker>& seekers) {
         for (const Seeker& seeker : seekers) {
             if (!meetsOnTheWay(seeker, shape) || seeker.collider->object() == other.object()) continue;
             const bool canMeet = seeker.flying || seeker.collider->isTrigger || other.isTrigger;
-            if (canMeet && !isListed(contacts, seeker.collider, &other)) contacts.push_back({seeker.collider, &other});
+            if (canMeet && !isListed(contacts, seeker.collider, &other))
+                contacts.push_back({seeker.collider, &other});
         }
     });
     return contacts;
@@ -113,16 +122,23 @@ std::vector<Contact> findContacts(const std::vector<Seeker>& seekers) {
 void report(const Contact& contact) {
     // An earlier contact of this step may have taken either side away.
     if (!contact.seeker || !contact.other || !contact.seeker->isLive() || !contact.other->isLive()) return;
-    const auto hear = contact.seeker->isTrigger || contact.other->isTrigger ? &Behaviour::onTriggerEnter : &Behaviour::onCollisionEnter;
+    const auto hear = contact.seeker->isTrigger || contact.other->isTrigger ? &Behaviour::onTriggerEnter
+                                                                            : &Behaviour::onCollisionEnter;
     const SceneObject a = contact.seeker->object(), b = contact.other->object();
-    Behaviours::callOn(a, [&](Behaviour& behaviour) { if (b) (behaviour.*hear)(b); });
-    Behaviours::callOn(b, [&](Behaviour& behaviour) { if (a) (behaviour.*hear)(a); });
+    Behaviours::callOn(a, [&](Behaviour& behaviour) {
+        if (b) (behaviour.*hear)(b);
+    });
+    Behaviours::callOn(b, [&](Behaviour& behaviour) {
+        if (a) (behaviour.*hear)(a);
+    });
 }
 
 }  // namespace
 
 void stepContacts() {
-    forEachLive<Body>([](Body& body) { if (isFlying(body)) fly(body); });
+    forEachLive<Body>([](Body& body) {
+        if (isFlying(body)) fly(body);
+    });
     lastSeekers = findSeekers();
     const std::vector<Contact> earlier = std::exchange(lastContacts, findContacts(lastSeekers));
     for (const Contact& contact : lastContacts)

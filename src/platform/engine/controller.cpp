@@ -37,7 +37,8 @@ Controller::State readState(const std::string& name, const Json& record, const C
     return state;
 }
 
-Controller::Transition readTransition(const Json& record, const Controller& controller, const Controller::Layer& layer) {
+Controller::Transition readTransition(const Json& record, const Controller& controller,
+                                      const Controller::Layer& layer) {
     Controller::Transition transition{.to = stateNamed(layer, record.at("to"))};
     if (record.at("from") == "*") {
         for (std::size_t state = 0; state < layer.states.size(); ++state)
@@ -48,7 +49,8 @@ Controller::Transition readTransition(const Json& record, const Controller& cont
     for (const auto& [key, equal] : {std::pair{"when", true}, {"unless", false}}) {
         if (!record.contains(key)) continue;
         for (const auto& [name, value] : record[key].items())
-            transition.conditions.push_back({known(controller.findParameter(name), name), toInteger(value), equal});
+            transition.conditions.push_back(
+                {known(controller.findParameter(name), name), toInteger(value), equal});
     }
     if (record.contains("exitTime")) transition.exitTime = record["exitTime"].get<float>();
     readKey(record, "blend", transition.blend);
@@ -65,7 +67,8 @@ AnimatorController readController(const Json& record) {
     }
     for (const Json& layerRecord : record.at("layers")) {
         Controller::Layer& layer = controller->layers.emplace_back();
-        for (const auto& [name, state] : layerRecord.at("states").items()) layer.states.push_back(readState(name, state, clips));
+        for (const auto& [name, state] : layerRecord.at("states").items())
+            layer.states.push_back(readState(name, state, clips));
         layer.defaultState = stateNamed(layer, layerRecord.at("default"));
         for (const Json& transition : layerRecord.value("transitions", Json::array()))
             layer.transitions.push_back(readTransition(transition, *controller, layer));
@@ -82,14 +85,16 @@ std::optional<std::size_t> Controller::Layer::findState(std::string_view name) c
 
 std::optional<std::size_t> Controller::findParameter(std::string_view name) const {
     const auto parameter = std::ranges::find(parameters, name);
-    return parameter == parameters.end() ? std::nullopt : std::optional<std::size_t>(parameter - parameters.begin());
+    return parameter == parameters.end() ? std::nullopt
+                                         : std::optional<std::size_t>(parameter - parameters.begin());
 }
 
 }  // namespace engine
 
 AnimatorController loadController(std::string_view path) {
     static engine::AssetCache<AnimatorController> cache;
-    return cache.get(path, [&] { return engine::readJsonAsset(path, ".controller.json", engine::readController); });
+    return cache.get(path,
+                     [&] { return engine::readJsonAsset(path, ".controller.json", engine::readController); });
 }
 
 }  // namespace platform

@@ -59,7 +59,8 @@ void setAside(const std::filesystem::path& file) {
     do {
         kept = fmt::format("{}.damaged-{}", file.string(), ++attempt);
     } while (std::filesystem::exists(kept, error));
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::rename(file.string() + suffix, kept + suffix, error);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::rename(file.string() + suffix, kept + suffix, error);
     log(fmt::format("{} is damaged. It is kept as {}, and a new one is started.", file.string(), kept));
 }
 
@@ -123,10 +124,12 @@ bool Database::open(const std::filesystem::path& file) {
     return true;
 }
 
-std::optional<std::vector<Database::Row>> Database::query(std::string_view sql, const std::vector<Value>& parameters) {
+std::optional<std::vector<Database::Row>> Database::query(std::string_view sql,
+                                                          const std::vector<Value>& parameters) {
     if (!connection_) return std::nullopt;
     sqlite3_stmt* prepared = nullptr;
-    int status = sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
+    int status =
+        sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
     const Statement statement(prepared, sqlite3_finalize);
     for (std::size_t i = 0; i < parameters.size() && status == SQLITE_OK; ++i)
         status = std::visit(Binder{prepared, static_cast<int>(i) + 1}, parameters[i]);
@@ -152,7 +155,8 @@ bool Database::transaction(const std::function<bool()>& work) {
     if (!execute("BEGIN IMMEDIATE")) return false;
     // After a commit there is nothing left to roll back.
     const std::unique_ptr<sqlite3, void (*)(sqlite3*)> rollBack(connection_.get(), [](sqlite3* connection) {
-        if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(connection))
+            sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
     });
     return work() && execute("COMMIT");
 }

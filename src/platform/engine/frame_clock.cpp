@@ -43,7 +43,9 @@ void engine::tickClock(double seconds, bool running) {
     state.smoothLength = lerpClamped(state.smoothLength, state.frameLength, kSmoothing);
 }
 
-float engine::unscaledFrameTime() { return state.unscaledLength; }
+float engine::unscaledFrameTime() {
+    return state.unscaledLength;
+}
 
 bool engine::beginFixedStep() {
     state.inFixedStep = state.fixed + kFixedStepSeconds <= state.frame;
@@ -51,17 +53,37 @@ bool engine::beginFixedStep() {
     return state.inFixedStep;
 }
 
-void engine::restartSceneClock() { state.sceneStart = state.fixed; }
-int engine::targetFrameRate() { return state.frameRate; }
+void engine::restartSceneClock() {
+    state.sceneStart = state.fixed;
+}
+int engine::targetFrameRate() {
+    return state.frameRate;
+}
 
-float gameTime() { return static_cast<float>(state.now()); }
-float sceneTime() { return static_cast<float>(state.now() - state.sceneStart); }
-float frameTime() { return state.inFixedStep ? kFixedStepSeconds : state.frameLength; }
-float smoothFrameTime() { return state.smoothLength; }
-int frameCount() { return state.frames; }
-int tickMilliseconds() { return static_cast<int>(static_cast<std::int64_t>(state.real * 1000)); }
-float timeScale() { return state.scale; }
-void setTimeScale(float scale) { state.scale = std::max(scale, 0.0f); }
+float gameTime() {
+    return static_cast<float>(state.now());
+}
+float sceneTime() {
+    return static_cast<float>(state.now() - state.sceneStart);
+}
+float frameTime() {
+    return state.inFixedStep ? kFixedStepSeconds : state.frameLength;
+}
+float smoothFrameTime() {
+    return state.smoothLength;
+}
+int frameCount() {
+    return state.frames;
+}
+int tickMilliseconds() {
+    return static_cast<int>(static_cast<std::int64_t>(state.real * 1000));
+}
+float timeScale() {
+    return state.scale;
+}
+void setTimeScale(float scale) {
+    state.scale = std::max(scale, 0.0f);
+}
 
 void setTargetFrameRate(int framesPerSecond) {
     state.frameRate = framesPerSecond > 0 ? std::min(framesPerSecond, kFullFrameRate) : kFullFrameRate;

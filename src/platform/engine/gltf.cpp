@@ -23,7 +23,8 @@ tinygltf::Model parse(const std::filesystem::path& file) {
     parser.SetStoreOriginalJSONForExtrasAndExtensions(true);
     tinygltf::Model model;
     std::string error, warning;
-    if (!parser.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+    if (!parser.LoadBinaryFromMemory(&model, &error, &warning,
+                                     reinterpret_cast<const unsigned char*>(bytes.data()),
                                      static_cast<unsigned>(bytes.size())))
         throw std::runtime_error(error);
     return model;
@@ -33,7 +34,8 @@ template <class Stored>
 float readNumber(const unsigned char* bytes, bool normalized) {
     Stored value;
     std::memcpy(&value, bytes, sizeof value);
-    return static_cast<float>(value) / (normalized ? static_cast<float>(std::numeric_limits<Stored>::max()) : 1);
+    return static_cast<float>(value) /
+           (normalized ? static_cast<float>(std::numeric_limits<Stored>::max()) : 1);
 }
 
 /// An accessor's elements, whatever type they are stored in.
@@ -101,7 +103,8 @@ void appendSlot(Mesh& mesh, const tinygltf::Model& model, const tinygltf::Primit
     read("NORMAL", [](Vertex& vertex, Vec4 value) { vertex.normal = value * kMirrorPoint; });
     read("TEXCOORD_0", [](Vertex& vertex, Vec4 value) { vertex.uv = value; });
     read("COLOR_0", [](Vertex& vertex, Vec4 value) { vertex.color = toBytes(value * 255.0f); });
-    read("JOINTS_0", [](Vertex& vertex, Vec4 value) { vertex.joints = toBytes(glm::min(value, kMostJoints - 1.0f)); });
+    read("JOINTS_0",
+         [](Vertex& vertex, Vec4 value) { vertex.joints = toBytes(glm::min(value, kMostJoints - 1.0f)); });
     read("WEIGHTS_0", [](Vertex& vertex, Vec4 value) { vertex.weights = toBytes(value * 255.0f); });
 
     const Elements indices(model, primitive.indices);
@@ -143,7 +146,8 @@ std::shared_ptr<const Skin> readSkin(const tinygltf::Model& model, const tinyglt
 
 Placement readPlacement(const tinygltf::Node& source) {
     Placement placement;
-    if (source.translation.size() == 3) placement.position = Vec3(glm::make_vec3(source.translation.data())) * Vec3(kMirrorPoint);
+    if (source.translation.size() == 3)
+        placement.position = Vec3(glm::make_vec3(source.translation.data())) * Vec3(kMirrorPoint);
     if (source.scale.size() == 3) placement.scale = glm::make_vec3(source.scale.data());
     if (source.rotation.size() == 4) {
         const Vec4 turn = Vec4(glm::make_vec4(source.rotation.data())) * kMirrorRotation;
@@ -156,7 +160,8 @@ class ModelBuilder {
 public:
     using Describe = std::function<void(SceneObject, const std::string&)>;
 
-    ModelBuilder(const tinygltf::Model& model, const Describe& describe) : model_(model), describe_(describe) {
+    ModelBuilder(const tinygltf::Model& model, const Describe& describe)
+        : model_(model), describe_(describe) {
         for (const tinygltf::Mesh& mesh : model.meshes) meshes_.push_back(readMesh(model, mesh));
     }
 
@@ -174,11 +179,14 @@ public:
 
 private:
     void addRenderer(SceneObject object, const tinygltf::Node& source) {
-        if (source.skin >= 0) object.add<SkinnedMeshRenderer>()->skin = readSkin(model_, model_.skins.at(source.skin));
+        if (source.skin >= 0)
+            object.add<SkinnedMeshRenderer>()->skin = readSkin(model_, model_.skins.at(source.skin));
         MeshRenderer& renderer = *object.getOrAdd<MeshRenderer>();
         renderer.mesh = meshes_.at(source.mesh);
         for (const tinygltf::Primitive& primitive : model_.meshes[source.mesh].primitives)
-            renderer.materials.push_back(primitive.material < 0 ? Material{} : loadMaterial(model_.materials.at(primitive.material).name));
+            renderer.materials.push_back(primitive.material < 0
+                                             ? Material{}
+                                             : loadMaterial(model_.materials.at(primitive.material).name));
     }
 
     const tinygltf::Model& model_;
@@ -187,10 +195,15 @@ private:
     std::size_t built_ = 0;
 };
 
-Clip::Channel readChannel(const tinygltf::Model& model, const tinygltf::AnimationSampler& sampler, const std::string& path) {
+Clip::Channel readChannel(const tinygltf::Model& model, const tinygltf::AnimationSampler& sampler,
+                          const std::string& path) {
     using enum Clip::Property;
-    Clip::Channel channel{.property = path == "translation" ? Position : path == "rotation" ? Rotation : Scale};
-    const Vec4 mirror = channel.property == Position ? kMirrorPoint : channel.property == Rotation ? kMirrorRotation : Vec4(1);
+    Clip::Channel channel{.property = path == "translation" ? Position
+                                      : path == "rotation"  ? Rotation
+                                                            : Scale};
+    const Vec4 mirror = channel.property == Position   ? kMirrorPoint
+                        : channel.property == Rotation ? kMirrorRotation
+                                                       : Vec4(1);
     const Elements times(model, sampler.input), values(model, sampler.output);
     for (std::size_t i = 0; i < times.size(); ++i) {
         channel.times.push_back(times.at(i).x);
@@ -205,7 +218,8 @@ ClipSet readClips(const tinygltf::Model& model) {
     for (const tinygltf::Animation& animation : model.animations) {
         auto clip = std::make_shared<Clip>(Clip{.targets = targets});
         for (const tinygltf::AnimationChannel& source : animation.channels) {
-            Clip::Channel channel = readChannel(model, animation.samplers.at(source.sampler), source.target_path);
+            Clip::Channel channel =
+                readChannel(model, animation.samplers.at(source.sampler), source.target_path);
             const std::string& name = model.nodes.at(source.target_node).name;
             channel.target = std::ranges::find(*targets, name) - targets->begin();
             if (channel.target == targets->size()) targets->push_back(name);

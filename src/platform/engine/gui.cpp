@@ -1,5 +1,5 @@
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <glm/matrix.hpp>
 
 #include "platform/engine/gui_pass.h"
@@ -35,10 +35,18 @@ void transformAround(glm::mat2 change, Vec2 pivot) {
 
 namespace engine {
 
-void beginGuiPass(gui::Pass pass, Canvas* canvas) { state = {pass, canvas}; }
-void resetGuiState() { state = {state.pass, state.canvas}; }
-void endGuiPass() { state = {}; }
-Canvas* activeCanvas() { return state.canvas; }
+void beginGuiPass(gui::Pass pass, Canvas* canvas) {
+    state = {pass, canvas};
+}
+void resetGuiState() {
+    state = {state.pass, state.canvas};
+}
+void endGuiPass() {
+    state = {};
+}
+Canvas* activeCanvas() {
+    return state.canvas;
+}
 
 void drawImage(Rect rect, Image& image, Rect part, Color tint) {
     Quad quad{.corners = {state.toScreen({rect.x, rect.y}), state.toScreen({rect.xMax(), rect.y}),
@@ -58,21 +66,34 @@ Vec2 toGuiSpace(Vec2 screenPosition) {
 
 namespace gui {
 
-Pass pass() { return state.pass; }
-Color color() { return state.tint; }
-void setColor(Color tint) { state.tint = tint; }
-Matrix matrix() { return state.matrix; }
-void setMatrix(const Matrix& matrix) { state.matrix = matrix; }
+Pass pass() {
+    return state.pass;
+}
+Color color() {
+    return state.tint;
+}
+void setColor(Color tint) {
+    state.tint = tint;
+}
+Matrix matrix() {
+    return state.matrix;
+}
+void setMatrix(const Matrix& matrix) {
+    state.matrix = matrix;
+}
 
 void rotateAround(float degrees, Vec2 pivot) {
     const float cosine = std::cos(degrees * kDegreesToRadians), sine = std::sin(degrees * kDegreesToRadians);
     transformAround({cosine, sine, -sine, cosine}, pivot);
 }
 
-void scaleAround(Vec2 scale, Vec2 pivot) { transformAround({scale.x, 0, 0, scale.y}, pivot); }
+void scaleAround(Vec2 scale, Vec2 pivot) {
+    transformAround({scale.x, 0, 0, scale.y}, pivot);
+}
 
 void beginClip(Rect area, Vec2 scroll) {
-    const Vec2 corner = state.toScreen({area.x, area.y}), opposite = state.toScreen({area.xMax(), area.yMax()});
+    const Vec2 corner = state.toScreen({area.x, area.y}),
+               opposite = state.toScreen({area.xMax(), area.yMax()});
     Vec2 low = glm::min(corner, opposite), high = glm::max(corner, opposite);
     if (!state.clips.empty()) {
         const Rect outer = state.clips.back().onScreen;
@@ -87,18 +108,23 @@ void endClip() {
     if (!state.clips.empty()) state.clips.pop_back();
 }
 
-void drawTexture(Rect rect, const Texture& texture) { drawTexture(rect, texture, {0, 0, 1, 1}); }
+void drawTexture(Rect rect, const Texture& texture) {
+    drawTexture(rect, texture, {0, 0, 1, 1});
+}
 
 void drawTexture(Rect rect, const Texture& texture, Rect part) {
     if (!state.canvas || !texture) return;
-    engine::drawImage(rect, *texture.image(), {part.x, 1 - part.yMax(), part.width, part.height}, colors::kWhite);
+    engine::drawImage(rect, *texture.image(), {part.x, 1 - part.yMax(), part.width, part.height},
+                      colors::kWhite);
 }
 
 void fillRect(Rect rect, Color fill) {
     if (state.canvas) engine::drawImage(rect, *Texture::white().image(), {0, 0, 1, 1}, fill);
 }
 
-void box(Rect rect) { fillRect(rect, {0.07f, 0.09f, 0.17f, 0.85f}); }
+void box(Rect rect) {
+    fillRect(rect, {0.07f, 0.09f, 0.17f, 0.85f});
+}
 
 }  // namespace gui
 }  // namespace platform

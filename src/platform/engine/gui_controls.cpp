@@ -1,7 +1,7 @@
 // The GUI's own controls: a plain button, and typing.
 
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/engine/gui_pass.h"
@@ -23,7 +23,8 @@ int lastTypingFrame = -1;
 std::optional<bool> touchInside(Rect rect, TouchPhase phase) {
     if (!gui::isRepaint()) return std::nullopt;
     for (const Touch& touch : touches())
-        if (touch.phase == phase) return rect.contains(engine::toGuiSpace({touch.position.x, screenHeight() - touch.position.y}));
+        if (touch.phase == phase)
+            return rect.contains(engine::toGuiSpace({touch.position.x, screenHeight() - touch.position.y}));
     return std::nullopt;
 }
 
@@ -32,12 +33,14 @@ std::string applyTyping(const std::string& text, int maxLength, bool multiline) 
     for (char32_t typed : decodeUtf8(engine::typedText())) {
         if (typed == '\b' && !characters.empty()) characters.pop_back();
         if (typed == '\n' && !multiline) focused.clear();
-        if ((typed >= ' ' || (typed == '\n' && multiline)) && std::ssize(characters) < maxLength) characters += typed;
+        if ((typed >= ' ' || (typed == '\n' && multiline)) && std::ssize(characters) < maxLength)
+            characters += typed;
     }
     return encodeUtf8(characters);
 }
 
-std::string edit(std::string_view name, Rect rect, std::string text, int maxLength, TextStyle style, bool multiline) {
+std::string edit(std::string_view name, Rect rect, std::string text, int maxLength, TextStyle style,
+                 bool multiline) {
     if (const auto inside = touchInside(rect, Touch_Began)) {
         if (*inside)
             focused = name;
@@ -53,7 +56,9 @@ std::string edit(std::string_view name, Rect rect, std::string text, int maxLeng
     style.wordWrap = multiline;
     Rect area{0, 0, rect.width, rect.height};
     gui::drawTexture(rect, style.background);
-    gui::beginClip(rect, {0, multiline ? std::max(0.0f, gui::measureHeight(text + "|", style, rect.width) - rect.height) : 0});
+    gui::beginClip(
+        rect,
+        {0, multiline ? std::max(0.0f, gui::measureHeight(text + "|", style, rect.width) - rect.height) : 0});
     const bool caretShows = tickMilliseconds() / kCaretBlinkMilliseconds % 2 == 0;
     gui::label(area, !hasFocus ? text : text + (caretShows ? "|" : "<color=#00000000>|</color>"), style);
     gui::endClip();
@@ -70,11 +75,15 @@ namespace gui {
 
 bool button(Rect rect, std::string_view caption) {
     box(rect);
-    label(rect, caption, {.fontSize = static_cast<int>(rect.height / 2), .anchor = TextAnchor::MiddleCenter, .color = colors::kWhite});
+    label(rect, caption,
+          {.fontSize = static_cast<int>(rect.height / 2),
+           .anchor = TextAnchor::MiddleCenter,
+           .color = colors::kWhite});
     return touchInside(rect, Touch_Ended).value_or(false);
 }
 
-std::string textField(std::string_view controlName, Rect rect, std::string text, int maxLength, const TextStyle& style) {
+std::string textField(std::string_view controlName, Rect rect, std::string text, int maxLength,
+                      const TextStyle& style) {
     return edit(controlName, rect, std::move(text), maxLength, style, false);
 }
 
@@ -82,7 +91,9 @@ std::string textArea(std::string_view controlName, Rect rect, std::string text, 
     return edit(controlName, rect, std::move(text), kLongestText, style, true);
 }
 
-const std::string& focusedControl() { return focused; }
+const std::string& focusedControl() {
+    return focused;
+}
 
 void focusControl(std::string_view controlName) {
     focused = controlName;

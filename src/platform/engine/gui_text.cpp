@@ -27,8 +27,9 @@ struct Line {
 
 std::optional<Color> colorNamed(std::string_view name) {
     const std::pair<std::string_view, Color> kNamed[] = {
-        {"white", colors::kWhite}, {"black", colors::kBlack}, {"grey", colors::kGray},     {"red", colors::kRed},
-        {"green", colors::kGreen}, {"blue", colors::kBlue},   {"yellow", colors::kYellow}, {"orange", {1, 0.65f, 0}},
+        {"white", colors::kWhite},   {"black", colors::kBlack}, {"grey", colors::kGray},
+        {"red", colors::kRed},       {"green", colors::kGreen}, {"blue", colors::kBlue},
+        {"yellow", colors::kYellow}, {"orange", {1, 0.65f, 0}},
     };
     for (const auto& [known, color] : kNamed)
         if (known == name) return color;
@@ -60,7 +61,8 @@ std::vector<Letter> readLetters(std::string_view text) {
     for (std::u32string_view rest = characters; !rest.empty();) {
         const std::size_t tagLength = takeTag(rest, color);
         const char32_t character = rest.front() == U'\t' ? U' ' : rest.front();
-        if (tagLength == 0) letters.push_back({character, character < U' ' ? 0 : engine::glyphAdvance(character), color});
+        if (tagLength == 0)
+            letters.push_back({character, character < U' ' ? 0 : engine::glyphAdvance(character), color});
         rest.remove_prefix(std::max<std::size_t>(tagLength, 1));
     }
     return letters;
@@ -98,7 +100,9 @@ std::vector<Line> breakLines(std::span<const Letter> letters, float maxWidth) {
     return lines;
 }
 
-int sizeOf(const TextStyle& style) { return style.fontSize > 0 ? style.fontSize : kDefaultFontSize; }
+int sizeOf(const TextStyle& style) {
+    return style.fontSize > 0 ? style.fontSize : kDefaultFontSize;
+}
 
 void drawLine(const Line& line, Vec2 pen, const TextStyle& style) {
     for (const Letter& letter : line.letters) {
@@ -106,7 +110,8 @@ void drawLine(const Line& line, Vec2 pen, const TextStyle& style) {
             auto [rect, part] = engine::glyphPicture(letter.character, sizeOf(style));
             rect.x += std::round(pen.x);
             rect.y += std::round(pen.y);
-            const Color color = letter.color ? letter.color->withAlpha(letter.color->a * style.color.a) : style.color;
+            const Color color =
+                letter.color ? letter.color->withAlpha(letter.color->a * style.color.a) : style.color;
             engine::drawImage(rect, engine::glyphAtlas(), part, color);
         }
         pen.x += letter.advance * sizeOf(style);
@@ -133,7 +138,8 @@ void label(Rect rect, std::string_view text, const TextStyle& style) {
 Vec2 measure(std::string_view text, const TextStyle& style) {
     const std::vector<Letter> letters = readLetters(text);
     const std::vector<Line> lines = breakLines(letters, INFINITY);
-    return Vec2(std::ranges::max(lines, {}, &Line::width).width, lines.size() * kLineHeight) * static_cast<float>(sizeOf(style));
+    return Vec2(std::ranges::max(lines, {}, &Line::width).width, lines.size() * kLineHeight) *
+           static_cast<float>(sizeOf(style));
 }
 
 float measureHeight(std::string_view text, const TextStyle& style, float width) {

@@ -52,20 +52,29 @@ Request send(const std::string& url, const std::optional<Form>& form) {
 
 }  // namespace
 
-Request get(std::string url) { return send(url, std::nullopt); }
-Request post(std::string url, Form form) { return send(url, std::move(form)); }
+Request get(std::string url) {
+    return send(url, std::nullopt);
+}
+Request post(std::string url, Form form) {
+    return send(url, std::move(form));
+}
 
 void serveLocally(std::string prefix, std::function<Response(const std::string& url, const Form&)> handler) {
     localServers[std::move(prefix)] = std::move(handler);
 }
 
-bool isReachable() { return reachable; }
-void setReachable(bool nowReachable) { reachable = nowReachable; }
+bool isReachable() {
+    return reachable;
+}
+void setReachable(bool nowReachable) {
+    reachable = nowReachable;
+}
 
 std::string formEncode(std::string_view text) {
     std::string encoded;
     for (unsigned char byte : text) {
-        if ((byte < 0x80 && std::isalnum(byte)) || std::string_view("-_.*").find(byte) != std::string_view::npos)
+        if ((byte < 0x80 && std::isalnum(byte)) ||
+            std::string_view("-_.*").find(byte) != std::string_view::npos)
             encoded += static_cast<char>(byte);
         else
             encoded += byte == ' ' ? "+" : fmt::format("%{:02X}", byte);

@@ -4,9 +4,9 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
-#include <utility>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/engine/asset_files.h"
 #include "platform/errors.h"
@@ -26,7 +26,9 @@ constexpr int kLongestSide = 4096;
 }  // namespace
 
 Image::Image(int width, int height, Pixel fill)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), pixels_(std::size_t(width_) * height_, fill) {}
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(std::size_t(width_) * height_, fill) {}
 
 Image::Image(std::filesystem::path file) : file_(std::move(file)) {
     if (!stbi_info(file_.c_str(), &width_, &height_, nullptr)) failOn(file_);
@@ -61,11 +63,14 @@ const Image::Pixel* Image::row(int y) {
 Image::Pixel* Image::editRow(int y) {
     row(y);
     file_.clear();
-    edited_ = edited_.end == 0 ? Rows{y, y + 1} : Rows{std::min(edited_.first, y), std::max(edited_.end, y + 1)};
+    edited_ =
+        edited_.end == 0 ? Rows{y, y + 1} : Rows{std::min(edited_.first, y), std::max(edited_.end, y + 1)};
     return &pixels_[std::size_t(y) * width_];
 }
 
-Image::Rows Image::takeEditedRows() { return std::exchange(edited_, {}); }
+Image::Rows Image::takeEditedRows() {
+    return std::exchange(edited_, {});
+}
 
 void Image::dropDecodedPixels() {
     if (!file_.empty()) pixels_ = std::vector<Pixel>();
@@ -80,17 +85,24 @@ void Image::saveAsPng(const std::filesystem::path& file) {
 
 using engine::Image;
 
-Texture::Texture(int width, int height) : image_(std::make_shared<Image>(width, height, Image::Pixel{255, 255, 255, 255})) {}
+Texture::Texture(int width, int height)
+    : image_(std::make_shared<Image>(width, height, Image::Pixel{255, 255, 255, 255})) {}
 
-Texture Texture::decode(std::string_view bytes) { return Texture(Image::decode(bytes)); }
+Texture Texture::decode(std::string_view bytes) {
+    return Texture(Image::decode(bytes));
+}
 
 Texture Texture::white() {
     static const Texture shared(1, 1);
     return shared;
 }
 
-int Texture::width() const { return image_ ? image_->width() : 0; }
-int Texture::height() const { return image_ ? image_->height() : 0; }
+int Texture::width() const {
+    return image_ ? image_->width() : 0;
+}
+int Texture::height() const {
+    return image_ ? image_->height() : 0;
+}
 
 Color Texture::pixel(int x, int y) const {
     if (x < 0 || x >= width() || y < 0 || y >= height()) return colors::kClear;
@@ -100,14 +112,17 @@ Color Texture::pixel(int x, int y) const {
 
 void Texture::setPixel(int x, int y, Color color) {
     if (x < 0 || x >= width() || y < 0 || y >= height()) return;
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(roundToInt(lerpClamped(0.0f, 255.0f, value))); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(roundToInt(lerpClamped(0.0f, 255.0f, value)));
+    };
     image_->editRow(height() - 1 - y)[x] = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
 Texture Texture::mirrored() const {
     if (!image_) return {};
     Texture mirror(width(), height());
-    for (int y = 0; y < height(); ++y) std::reverse_copy(image_->row(y), image_->row(y) + width(), mirror.image_->editRow(y));
+    for (int y = 0; y < height(); ++y)
+        std::reverse_copy(image_->row(y), image_->row(y) + width(), mirror.image_->editRow(y));
     return mirror;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/engine/input_queue.h"
 
-#include <utility>
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/loop.h"
 #include "platform/system.h"
@@ -52,7 +52,10 @@ Touch showNextPhase(Stroke& stroke) {
     // quickest flick must be seen moving once.
     stroke.over = stroke.ending && (!moved || stroke.shownMoving);
     stroke.shownMoving |= moved;
-    return {stroke.finger, stroke.latest, delta, stroke.over ? *stroke.ending : moved ? Touch_Moved : Touch_Stationary};
+    return {stroke.finger, stroke.latest, delta,
+            stroke.over ? *stroke.ending
+            : moved     ? Touch_Moved
+                        : Touch_Stationary};
 }
 
 }  // namespace
@@ -77,11 +80,21 @@ void cancelFingers() {
     for (Stroke& stroke : input.strokes) stroke.ending = Touch_Cancelled;
 }
 
-void releaseBackKey() { input.backQueued = true; }
-void typeText(const std::string& text) { input.typingQueued += text; }
-void setAcceleration(Vec3 acceleration) { input.acceleration = acceleration; }
-const std::string& typedText() { return input.typing; }
-void resetInput() { input = {}; }
+void releaseBackKey() {
+    input.backQueued = true;
+}
+void typeText(const std::string& text) {
+    input.typingQueued += text;
+}
+void setAcceleration(Vec3 acceleration) {
+    input.acceleration = acceleration;
+}
+const std::string& typedText() {
+    return input.typing;
+}
+void resetInput() {
+    input = {};
+}
 
 void beginInputFrame() {
     input.back = std::exchange(input.backQueued, false);
@@ -90,8 +103,9 @@ void beginInputFrame() {
     for (Stroke& stroke : input.strokes) {
         // A stroke waits its turn behind an earlier one of the same finger, or of any finger if
         // only one counts at a time.
-        const bool mustWait = std::ranges::any_of(
-            input.touches, [&](const Touch& touch) { return !input.multiTouch || touch.fingerId == stroke.finger; });
+        const bool mustWait = std::ranges::any_of(input.touches, [&](const Touch& touch) {
+            return !input.multiTouch || touch.fingerId == stroke.finger;
+        });
         if (!mustWait) input.touches.push_back(showNextPhase(stroke));
     }
     std::erase_if(input.strokes, [](const Stroke& stroke) { return stroke.over; });
@@ -104,10 +118,20 @@ void forgetTouches() {
 
 }  // namespace engine
 
-std::span<const Touch> touches() { return input.touches; }
-Vec2 pointerPosition() { return input.pointer; }
-void setMultiTouch(bool enabled) { input.multiTouch = enabled; }
-bool backKeyReleased() { return input.back; }
-Vec3 acceleration() { return input.acceleration; }
+std::span<const Touch> touches() {
+    return input.touches;
+}
+Vec2 pointerPosition() {
+    return input.pointer;
+}
+void setMultiTouch(bool enabled) {
+    input.multiTouch = enabled;
+}
+bool backKeyReleased() {
+    return input.back;
+}
+Vec3 acceleration() {
+    return input.acceleration;
+}
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/engine/loop.h"
 
-#include <utility>
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -100,7 +100,8 @@ RunningEngine::RunningEngine(const Setup& setup) {
 
 RunningEngine::~RunningEngine() {
     if (std::uncaught_exceptions() == 0) {
-        forEachLive<Behaviour>([](Behaviour& behaviour) { guarded(behaviour, [&] { behaviour.onApplicationQuit(); }); });
+        forEachLive<Behaviour>(
+            [](Behaviour& behaviour) { guarded(behaviour, [&] { behaviour.onApplicationQuit(); }); });
         commitPreferences(Retry::Now);
     }
     overlays.clear();
@@ -138,8 +139,14 @@ void setInBackground(bool background) {
     commitPreferences();
 }
 
-bool isInBackground() { return inBackground; }
-void showOverlay(std::unique_ptr<Overlay> overlay) { overlays.push_back(std::move(overlay)); }
-bool isOverlayShowing() { return !overlays.empty(); }
+bool isInBackground() {
+    return inBackground;
+}
+void showOverlay(std::unique_ptr<Overlay> overlay) {
+    overlays.push_back(std::move(overlay));
+}
+bool isOverlayShowing() {
+    return !overlays.empty();
+}
 
 }  // namespace platform::engine

@@ -65,7 +65,8 @@ using ClipSet = std::map<std::string, std::shared_ptr<const Clip>>;
 const ClipSet& loadClips(std::string_view path);
 
 /// Builds a template from a model file. `describe` then gets each object that has extras, as JSON text.
-SceneObject buildModel(std::string_view path, const std::function<void(SceneObject, const std::string&)>& describe);
+SceneObject buildModel(std::string_view path,
+                       const std::function<void(SceneObject, const std::string&)>& describe);
 
 /// The box around `local` once it is placed by `matrix`.
 Bounds transformed(const Bounds& local, const Mat4& matrix);

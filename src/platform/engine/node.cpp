@@ -1,7 +1,7 @@
 #include "platform/engine/node.h"
 
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/faults.h"
 #include "platform/engine/world.h"

@@ -30,7 +30,7 @@ struct Node {
     std::vector<Node*> children;
     std::vector<std::unique_ptr<Component>> components;
 
-    Placement rest;                  ///< as its model placed it
+    Placement rest;                   ///< as its model placed it
     std::optional<Vec3> eulerAngles;  ///< the local rotation, if it was given as angles
 
     const Placement& local() const { return local_; }

@@ -25,7 +25,8 @@ public:
     ProfileLock() : folder_(::open(dataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (folder_ < 0 || flock(folder_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
         close(folder_);
-        throw FatalError(fmt::format("Brankvel is already running with the saves in {}", dataFolder().string()));
+        throw FatalError(
+            fmt::format("Brankvel is already running with the saves in {}", dataFolder().string()));
     }
     ProfileLock(const ProfileLock&) = delete;
     ~ProfileLock() {
@@ -42,7 +43,8 @@ struct Storage {
     int nextTry = 0;
 };
 
-constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences (key BLOB PRIMARY KEY, value) WITHOUT ROWID";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences (key BLOB PRIMARY KEY, value) WITHOUT ROWID";
 
 std::optional<Storage> storage;
 std::map<std::string, Database::Value, std::less<>> values;
@@ -63,10 +65,12 @@ void set(std::string_view key, Database::Value value) {
 
 bool writeUnsaved(Database& database) {
     return database.execute(kCreateTable) && std::ranges::all_of(unsaved, [&](const std::string& key) {
-        const auto entry = values.find(key);
-        if (entry == values.end()) return database.execute("DELETE FROM preferences WHERE key = ?", {Database::Blob{key}});
-        return database.execute("REPLACE INTO preferences VALUES (?, ?)", {Database::Blob{key}, entry->second});
-    });
+               const auto entry = values.find(key);
+               if (entry == values.end())
+                   return database.execute("DELETE FROM preferences WHERE key = ?", {Database::Blob{key}});
+               return database.execute("REPLACE INTO preferences VALUES (?, ?)",
+                                       {Database::Blob{key}, entry->second});
+           });
 }
 
 }  // namespace
@@ -95,7 +99,9 @@ void engine::closePreferences() {
 
 namespace preferences {
 
-bool has(std::string_view key) { return values.contains(key); }
+bool has(std::string_view key) {
+    return values.contains(key);
+}
 
 int getInt(std::string_view key, int fallback) {
     const auto* value = find<std::int64_t>(key);
@@ -112,9 +118,15 @@ std::string getString(std::string_view key, std::string_view fallback) {
     return value ? value->bytes : std::string(fallback);
 }
 
-void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
-void setFloat(std::string_view key, float value) { set(key, double{value}); }
-void setString(std::string_view key, std::string_view value) { set(key, Database::Blob{std::string(value)}); }
+void setInt(std::string_view key, int value) {
+    set(key, std::int64_t{value});
+}
+void setFloat(std::string_view key, float value) {
+    set(key, double{value});
+}
+void setString(std::string_view key, std::string_view value) {
+    set(key, Database::Blob{std::string(value)});
+}
 
 void remove(std::string_view key) {
     if (values.erase(std::string(key)) > 0) unsaved.emplace(key);

@@ -1,11 +1,11 @@
 #include "platform/rendering.h"
 
-#include <utility>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <numbers>
+#include <utility>
 
 #include "platform/contacts.h"
 #include "platform/engine/gui_pass.h"
@@ -39,8 +39,12 @@ Bounds engine::transformed(const Bounds& local, const Mat4& matrix) {
     return {matrix * Vec4(local.center, 1), size};
 }
 
-Bounds MeshRenderer::localBounds() const { return mesh ? mesh->bounds : Bounds{}; }
-Bounds MeshRenderer::worldBounds() const { return engine::transformed(localBounds(), object().node().worldMatrix()); }
+Bounds MeshRenderer::localBounds() const {
+    return mesh ? mesh->bounds : Bounds{};
+}
+Bounds MeshRenderer::worldBounds() const {
+    return engine::transformed(localBounds(), object().node().worldMatrix());
+}
 
 const std::vector<SceneObject>& SkinnedMeshRenderer::bones() {
     if (!bones_.empty()) return bones_;
@@ -76,12 +80,16 @@ void ParticleEmitter::advance(float seconds) {
 
 void ParticleEmitter::emit(int count) {
     for (int i = 0; i < count; ++i)
-        particles_.push_back({.position = object().position() + randomDirection(180) * effectDice.range(0.0f, radius),
-                              .velocity = object().rotation() * randomDirection(spread) * speed * effectDice.range(0.7f, 1.15f),
-                              .spin = effectDice.range(0.0f, kFullTurn)});
+        particles_.push_back(
+            {.position = object().position() + randomDirection(180) * effectDice.range(0.0f, radius),
+             .velocity =
+                 object().rotation() * randomDirection(spread) * speed * effectDice.range(0.7f, 1.15f),
+             .spin = effectDice.range(0.0f, kFullTurn)});
 }
 
-void ParticleEmitter::onAttached() { onActiveChanged(isLive()); }
+void ParticleEmitter::onAttached() {
+    onActiveChanged(isLive());
+}
 
 void ParticleEmitter::onActiveChanged(bool active) {
     stop();
@@ -93,7 +101,8 @@ void Trail::advance(float elapsed) {
     for (Point& point : points_) point.age += elapsed;
     while (!points_.empty() && points_.back().age > seconds) points_.pop_back();
     const Vec3 here = object().position();
-    if (points_.empty() || glm::distance(points_.front().position, here) > kShortestTrailSegment) points_.push_front({here});
+    if (points_.empty() || glm::distance(points_.front().position, here) > kShortestTrailSegment)
+        points_.push_front({here});
 }
 
 Ref<Camera> Camera::main() {
@@ -116,7 +125,8 @@ Mat4 Camera::viewMatrix() const {
 Mat4 Camera::projectionMatrix() const {
     const Rect pixels = pixelRect();
     const float aspect = pixels.width / pixels.height;
-    if (!orthographic) return glm::perspectiveLH_NO(fieldOfView * kDegreesToRadians, aspect, nearClip, farClip);
+    if (!orthographic)
+        return glm::perspectiveLH_NO(fieldOfView * kDegreesToRadians, aspect, nearClip, farClip);
     const float halfWidth = orthographicSize * aspect;
     return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
 }
@@ -132,7 +142,8 @@ Vec3 Camera::worldToScreen(Vec3 point) const {
 Ray Camera::screenToRay(Vec2 pixel) const {
     const Rect pixels = pixelRect();
     const Mat4 projection = projectionMatrix();
-    const Vec2 across = (pixel - pixels.center()) * 2.0f / Vec2(pixels.width * projection[0][0], pixels.height * projection[1][1]);
+    const Vec2 across = (pixel - pixels.center()) * 2.0f /
+                        Vec2(pixels.width * projection[0][0], pixels.height * projection[1][1]);
     const Quat rotation = object().rotation();
     if (orthographic) return {object().position() + rotation * Vec3(across, nearClip), rotation * kForward};
     const Vec3 toUnitDepth = rotation * Vec3(across, 1);
@@ -143,8 +154,14 @@ void Camera::render() {
     if (engine::Canvas* canvas = engine::activeCanvas()) canvas->drawCamera(*this);
 }
 
-Fog& fog() { return currentFog; }
-void setQualityLevel(int level) { currentQuality = std::clamp<int>(level, Quality_Low, Quality_Best); }
-int qualityLevel() { return currentQuality; }
+Fog& fog() {
+    return currentFog;
+}
+void setQualityLevel(int level) {
+    currentQuality = std::clamp<int>(level, Quality_Low, Quality_Best);
+}
+int qualityLevel() {
+    return currentQuality;
+}
 
 }  // namespace platform

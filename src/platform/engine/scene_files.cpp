@@ -19,7 +19,9 @@ Environment currentEnvironment;
 std::vector<WaypointPath> currentPaths;
 std::optional<int> sceneAskedFor;
 
-std::string textAt(const Json& record, const char* key) { return record.at(key).get<std::string>(); }
+std::string textAt(const Json& record, const char* key) {
+    return record.at(key).get<std::string>();
+}
 
 int knownLayer(const Json& name) {
     const int layer = layerNamed(name.get<std::string>());
@@ -81,7 +83,8 @@ void addAudio(SceneObject object, const Json& record) {
 void addCamera(SceneObject object, const Json& record) {
     using enum Camera::Clear;
     Camera& camera = *object.getOrAdd<Camera>();
-    camera.clear = choose<Camera::Clear>(record.value("clear", "sky"), {{"sky", Sky}, {"color", Color}, {"depth", Depth}});
+    camera.clear = choose<Camera::Clear>(record.value("clear", "sky"),
+                                         {{"sky", Sky}, {"color", Color}, {"depth", Depth}});
     readKey(record, "background", camera.background);
     readKey(record, "fieldOfView", camera.fieldOfView);
     readKey(record, "near", camera.nearClip);
@@ -137,9 +140,18 @@ void addBehaviours(SceneObject object, const Json& names) {
 }
 
 constexpr std::pair<const char*, void (*)(SceneObject, const Json&)> kComponentReaders[] = {
-    {"box", addBox}, {"sphere", addSphere}, {"body", addBody}, {"animator", addAnimator},
-    {"clipPlayer", addClipPlayer}, {"audio", addAudio}, {"camera", addCamera}, {"listener", addListener},
-    {"shadow", addShadow}, {"particles", addParticles}, {"trail", addTrail}, {"behaviours", addBehaviours},
+    {"box", addBox},
+    {"sphere", addSphere},
+    {"body", addBody},
+    {"animator", addAnimator},
+    {"clipPlayer", addClipPlayer},
+    {"audio", addAudio},
+    {"camera", addCamera},
+    {"listener", addListener},
+    {"shadow", addShadow},
+    {"particles", addParticles},
+    {"trail", addTrail},
+    {"behaviours", addBehaviours},
 };
 
 void describe(SceneObject object, const Json& record) {
@@ -157,12 +169,15 @@ void describe(SceneObject object, const Json& record) {
 SceneObject loadModel(std::string_view path) {
     static AssetCache<SceneObject> cache;
     return cache.get(path, [&] {
-        return buildModel(path, [](SceneObject object, const std::string& extras) { describe(object, Json::parse(extras)); });
+        return buildModel(path, [](SceneObject object, const std::string& extras) {
+            describe(object, Json::parse(extras));
+        });
     });
 }
 
 Node& startObject(const Json& record, Node* parent) {
-    if (record.contains("template")) return loadTemplate(textAt(record, "template")).node().copy(parent, true);
+    if (record.contains("template"))
+        return loadTemplate(textAt(record, "template")).node().copy(parent, true);
     if (record.contains("model")) return loadModel(textAt(record, "model")).node().copy(parent, true);
     return createNode("Object", parent, true);
 }
@@ -218,12 +233,15 @@ std::vector<SceneObject> readScene(const Json& scene) {
 
 }  // namespace
 
-const Environment& environment() { return currentEnvironment; }
+const Environment& environment() {
+    return currentEnvironment;
+}
 
 void switchSceneIfAsked() {
     if (!sceneAskedFor) return;
     const std::string number = std::to_string(*std::exchange(sceneAskedFor, std::nullopt));
-    const std::string path = readJsonAsset("Scenes/index", ".json", [&](const Json& index) { return textAt(index, number.c_str()); });
+    const std::string path = readJsonAsset("Scenes/index", ".json",
+                                           [&](const Json& index) { return textAt(index, number.c_str()); });
     clearScene(false);
     restartSceneClock();
     for (SceneObject root : readJsonAsset(path, ".scene.json", readScene))
@@ -238,7 +256,8 @@ SceneObject loadTemplate(std::string_view path) {
     static AssetCache<SceneObject> cache;
     return cache.get(path, [&] {
         if (!hasAsset(path, ".object.json")) return loadModel(path);
-        return readJsonAsset(path, ".object.json", [](const Json& record) { return buildObject(record, nullptr); });
+        return readJsonAsset(path, ".object.json",
+                             [](const Json& record) { return buildObject(record, nullptr); });
     });
 }
 
@@ -248,7 +267,11 @@ SceneObject findTemplate(std::string_view path) {
     return {};
 }
 
-void loadScene(int index) { sceneAskedFor = index; }
-std::span<const WaypointPath> waypointPaths() { return currentPaths; }
+void loadScene(int index) {
+    sceneAskedFor = index;
+}
+std::span<const WaypointPath> waypointPaths() {
+    return currentPaths;
+}
 
 }  // namespace platform

@@ -49,19 +49,33 @@ bool SceneObject::operator==(const SceneObject& other) const {
     return *this ? life_ == other.life_ : !other;
 }
 
-const std::string& SceneObject::name() const { return node().name; }
-void SceneObject::setName(std::string name) const { node().name = std::move(name); }
-const std::string& SceneObject::tag() const { return node().tag; }
-void SceneObject::setTag(std::string tag) const { node().tag = std::move(tag); }
-int SceneObject::layer() const { return node().layer; }
+const std::string& SceneObject::name() const {
+    return node().name;
+}
+void SceneObject::setName(std::string name) const {
+    node().name = std::move(name);
+}
+const std::string& SceneObject::tag() const {
+    return node().tag;
+}
+void SceneObject::setTag(std::string tag) const {
+    node().tag = std::move(tag);
+}
+int SceneObject::layer() const {
+    return node().layer;
+}
 
 void SceneObject::setLayer(int layer) const {
     if (layer < 0 || layer > 31) throw std::out_of_range("no such layer");
     node().layer = layer;
 }
 
-bool SceneObject::activeSelf() const { return node().activeSelf; }
-bool SceneObject::activeInHierarchy() const { return node().activeInHierarchy; }
+bool SceneObject::activeSelf() const {
+    return node().activeSelf;
+}
+bool SceneObject::activeInHierarchy() const {
+    return node().activeInHierarchy;
+}
 
 void SceneObject::setActive(bool active) const {
     node().activeSelf = active;
@@ -109,7 +123,9 @@ void SceneObject::setPosition(Vec3 position) const {
     setLocalPosition(node().parent ? parent().toLocal(position) : position);
 }
 
-Quat SceneObject::rotation() const { return node().worldRotation(); }
+Quat SceneObject::rotation() const {
+    return node().worldRotation();
+}
 
 void SceneObject::setRotation(Quat rotation) const {
     setLocalRotation(node().parent ? glm::conjugate(node_->parent->worldRotation()) * rotation : rotation);
@@ -132,16 +148,24 @@ Vec3 SceneObject::worldScale() const {
     return {glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])};
 }
 
-Vec3 SceneObject::toWorld(Vec3 localPoint) const { return node().worldMatrix() * Vec4(localPoint, 1); }
+Vec3 SceneObject::toWorld(Vec3 localPoint) const {
+    return node().worldMatrix() * Vec4(localPoint, 1);
+}
 
 Vec3 SceneObject::toLocal(Vec3 worldPoint) const {
     const glm::mat3 axes(node().worldMatrix());
     return glm::determinant(axes) == 0 ? Vec3{} : glm::inverse(axes) * (worldPoint - position());
 }
 
-Vec3 SceneObject::localPosition() const { return node().local().position; }
-void SceneObject::setLocalPosition(Vec3 position) const { node().moved().position = position; }
-Quat SceneObject::localRotation() const { return node().local().rotation; }
+Vec3 SceneObject::localPosition() const {
+    return node().local().position;
+}
+void SceneObject::setLocalPosition(Vec3 position) const {
+    node().moved().position = position;
+}
+Quat SceneObject::localRotation() const {
+    return node().local().rotation;
+}
 
 void SceneObject::setLocalRotation(Quat rotation) const {
     node().moved().rotation = glm::normalize(rotation);
@@ -157,15 +181,21 @@ void SceneObject::setLocalEulerAngles(Vec3 degrees) const {
     node_->eulerAngles = Vec3(wrapAngle(degrees.x), wrapAngle(degrees.y), wrapAngle(degrees.z));
 }
 
-Vec3 SceneObject::localScale() const { return node().local().scale; }
-void SceneObject::setLocalScale(Vec3 scale) const { node().moved().scale = scale; }
+Vec3 SceneObject::localScale() const {
+    return node().local().scale;
+}
+void SceneObject::setLocalScale(Vec3 scale) const {
+    node().moved().scale = scale;
+}
 
 void SceneObject::lookAt(Vec3 target, Vec3 up) const {
     const Vec3 direction = normalized(target - position());
     if (direction != Vec3{}) setRotation(lookRotation(direction, up));
 }
 
-void SceneObject::rotate(Vec3 eulerDegrees) const { setLocalRotation(localRotation() * fromEuler(eulerDegrees)); }
+void SceneObject::rotate(Vec3 eulerDegrees) const {
+    setLocalRotation(localRotation() * fromEuler(eulerDegrees));
+}
 
 void SceneObject::rotateAround(Vec3 pivot, Vec3 axis, float degrees) const {
     const Quat turn = angleAxis(degrees, axis);
@@ -183,7 +213,9 @@ Component* SceneObject::findComponent(Matcher matches, bool inChildren) const {
 
 Component::Component() : life_(engine::beginLife()) {}
 Component::Component(const Component&) : Component() {}
-Component::~Component() { engine::endLife(life_); }
+Component::~Component() {
+    engine::endLife(life_);
+}
 
 bool Component::isLive() const {
     return enabled && life_.alive() && object_.node_->activeInHierarchy;
@@ -215,6 +247,8 @@ void destroy(Component* component) {
     if (component && component->lifeline().alive()) component->object().node().discard(*component);
 }
 
-void keepAcrossScenes(SceneObject object) { object.node().keptAcrossScenes = true; }
+void keepAcrossScenes(SceneObject object) {
+    object.node().keptAcrossScenes = true;
+}
 
 }  // namespace platform

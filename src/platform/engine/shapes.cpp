@@ -1,8 +1,8 @@
 #include "platform/engine/shapes.h"
 
-#include <utility>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/model.h"
 #include "platform/rendering.h"
@@ -11,9 +11,13 @@ namespace platform {
 namespace engine {
 namespace {
 
-float longestSide(Vec3 size) { return std::max({size.x, size.y, size.z}); }
+float longestSide(Vec3 size) {
+    return std::max({size.x, size.y, size.z});
+}
 
-float extentAlong(const Shape& box, Vec3 axis) { return glm::dot(glm::abs(axis * box.axes), box.halfSize); }
+float extentAlong(const Shape& box, Vec3 axis) {
+    return glm::dot(glm::abs(axis * box.axes), box.halfSize);
+}
 
 bool boxesOverlap(const Shape& a, const Shape& b) {
     const auto separates = [&](Vec3 axis) {
@@ -37,7 +41,8 @@ void growToMeshes(Node& node, const Mat4& toOwner, std::optional<std::pair<Vec3,
     if (const auto renderer = SceneObject(node).get<MeshRenderer>()) {
         const Bounds bounds = transformed(renderer->localBounds(), toOwner * node.worldMatrix());
         const Vec3 low = bounds.center - bounds.size / 2.0f, high = bounds.center + bounds.size / 2.0f;
-        corners = corners ? std::pair(glm::min(corners->first, low), glm::max(corners->second, high)) : std::pair(low, high);
+        corners = corners ? std::pair(glm::min(corners->first, low), glm::max(corners->second, high))
+                          : std::pair(low, high);
     }
     for (Node* child : node.children) growToMeshes(*child, toOwner, corners);
 }
@@ -78,7 +83,8 @@ std::optional<float> entryDistance(const Ray& ray, const Shape& shape) {
     float entry = -INFINITY, exit = INFINITY;
     if (shape.isSphere) {
         const float nearest = -glm::dot(origin, direction);
-        const float halfChord = std::sqrt(shape.reach() * shape.reach() - glm::dot(origin, origin) + nearest * nearest);
+        const float halfChord =
+            std::sqrt(shape.reach() * shape.reach() - glm::dot(origin, origin) + nearest * nearest);
         entry = nearest - halfChord;  // not a number when the ray passes by
     } else {
         for (int axis = 0; axis < 3; ++axis) {
@@ -92,7 +98,9 @@ std::optional<float> entryDistance(const Ray& ray, const Shape& shape) {
 
 }  // namespace engine
 
-Bounds BoxCollider::worldBounds() const { return engine::transformed({center, size}, object().node().worldMatrix()); }
+Bounds BoxCollider::worldBounds() const {
+    return engine::transformed({center, size}, object().node().worldMatrix());
+}
 
 void BoxCollider::onAttached() {
     if (std::exchange(fitted_, true)) return;

@@ -23,7 +23,8 @@ bool quitAsked = false;
 void overlayConfig(const std::filesystem::path& file) {
     std::ifstream stream(file);
     const Json values = Json::parse(stream, nullptr, false, true);
-    if (!values.is_object()) throw FatalError(fmt::format("{} is missing or is not a JSON object", file.string()));
+    if (!values.is_object())
+        throw FatalError(fmt::format("{} is missing or is not a JSON object", file.string()));
     for (const auto& [key, value] : values.items())
         configValues[key] = value.is_string() ? value.get<std::string>() : value.dump();
 }
@@ -55,7 +56,8 @@ void engine::loadConfig() {
     configValues.clear();
     overlayConfig(assetFolder() / "config.json");
     std::error_code unreadable;
-    if (std::filesystem::exists(dataFolder() / "config.json", unreadable)) overlayConfig(dataFolder() / "config.json");
+    if (std::filesystem::exists(dataFolder() / "config.json", unreadable))
+        overlayConfig(dataFolder() / "config.json");
 }
 
 const std::filesystem::path& engine::assetFolder() {
@@ -63,22 +65,40 @@ const std::filesystem::path& engine::assetFolder() {
     return folder;
 }
 
-bool engine::quitRequested() { return quitAsked; }
+bool engine::quitRequested() {
+    return quitAsked;
+}
 
 std::string config::text(std::string_view key) {
     const auto entry = configValues.find(key);
     return entry == configValues.end() ? "" : entry->second;
 }
 
-bool config::flag(std::string_view key) { return text(key) == "true"; }
-void config::set(std::string_view key, std::string value) { configValues[std::string(key)] = std::move(value); }
+bool config::flag(std::string_view key) {
+    return text(key) == "true";
+}
+void config::set(std::string_view key, std::string value) {
+    configValues[std::string(key)] = std::move(value);
+}
 
-int screenWidth() { return setup.screenWidth; }
-int screenHeight() { return setup.screenHeight; }
-std::string systemLanguage() { return setup.language; }
-std::string deviceModel() { return "Linux desktop"; }
-std::string appVersion() { return BRANKVEL_VERSION; }
-const std::filesystem::path& dataFolder() { return setup.dataFolder; }
+int screenWidth() {
+    return setup.screenWidth;
+}
+int screenHeight() {
+    return setup.screenHeight;
+}
+std::string systemLanguage() {
+    return setup.language;
+}
+std::string deviceModel() {
+    return "Linux desktop";
+}
+std::string appVersion() {
+    return BRANKVEL_VERSION;
+}
+const std::filesystem::path& dataFolder() {
+    return setup.dataFolder;
+}
 
 std::string deviceId() {
     if (knownDeviceId.empty()) knownDeviceId = loadOrMakeDeviceId();
@@ -87,13 +107,18 @@ std::string deviceId() {
 
 bool openUrl(const std::string& url) {
     constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:", "sms:", "market:"};
-    if (std::ranges::none_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); })) return false;
+    if (std::ranges::none_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); }))
+        return false;
     opened.push_back(url);
     return !setup.urlOpener || setup.urlOpener(url);
 }
 
-const std::vector<std::string>& openedUrls() { return opened; }
-void quit() { quitAsked = true; }
+const std::vector<std::string>& openedUrls() {
+    return opened;
+}
+void quit() {
+    quitAsked = true;
+}
 
 void log(std::string_view line) {
     std::fputs(fmt::format("{}\n", line).c_str(), stderr);

@@ -4,9 +4,9 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
-#include <utility>
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/engine/gui_pass.h"
 #include "platform/engine/json_asset.h"
@@ -49,11 +49,13 @@ public:
 
     const Glyph& glyph(char32_t character) {
         if (const auto known = glyphs_.find(character); known != glyphs_.end()) return known->second;
-        const auto having = std::ranges::find_if(faces_, [&](FT_Face face) { return FT_Get_Char_Index(face, character) != 0; });
+        const auto having = std::ranges::find_if(
+            faces_, [&](FT_Face face) { return FT_Get_Char_Index(face, character) != 0; });
         const FT_Face face = having != faces_.end() ? *having : faces_.front();
         const FT_UInt index = FT_Get_Char_Index(face, character);
         FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE);
-        return glyphs_[character] = {face, index, static_cast<float>(face->glyph->advance.x) / face->units_per_EM};
+        return glyphs_[character] = {face, index,
+                                     static_cast<float>(face->glyph->advance.x) / face->units_per_EM};
     }
 
     const GlyphPicture& picture(char32_t character, int size) {
@@ -121,9 +123,15 @@ Typeface& typeface() {
 
 }  // namespace
 
-bool hasGlyph(char32_t character) { return typeface().glyph(character).index != 0; }
-float glyphAdvance(char32_t character) { return typeface().glyph(character).advance; }
-Image& glyphAtlas() { return typeface().atlas(); }
+bool hasGlyph(char32_t character) {
+    return typeface().glyph(character).index != 0;
+}
+float glyphAdvance(char32_t character) {
+    return typeface().glyph(character).advance;
+}
+Image& glyphAtlas() {
+    return typeface().atlas();
+}
 
 GlyphPicture glyphPicture(char32_t character, int fontSize) {
     const int size = renderedSize(fontSize);
