@@ -14,7 +14,7 @@ from toolkit.palette import *
 from .canvas import Canvas
 
 SIZE, ROW, GUTTER = 1024, 128, 8
-GLASS, GLINT, SHOP_DARK = rgba("#4c93d6"), (1, 1, 1, 0.35), rgba("#46507a")
+GLASS, GLINT, SHOP_GLASS = rgba("#4aa3ea"), (1, 1, 1, 0.35), rgba("#9fd8f2")
 SHUTTER_COLORS = (GREEN, BLUE, RED, TEAL)
 DOOR_COLORS = (RED, NAVY, GREEN, BROWN)
 PRODUCE_COLORS = (RED, ORANGE, LIME, PURPLE, YELLOW)
@@ -27,16 +27,29 @@ def _courses(canvas, rows, columns, joint, radius):
     for row in range(rows):
         for column in range(-1, columns):
             left, top = (column + row % 2 / 2) * 100 / columns, row * 100 / rows
-            canvas.rect(left + 0.8, top + 0.9, left + 100 / columns - 0.8, top + 100 / rows - 0.9,
-                        shade(WHITE, rng.uniform(0.9, 1)), radius)
+            canvas.rect(
+                left + 0.8,
+                top + 0.9,
+                left + 100 / columns - 0.8,
+                top + 100 / rows - 0.9,
+                shade(WHITE, rng.uniform(0.93, 1)),
+                radius,
+            )
 
 
 def _pane(canvas, left, top, right, bottom, glass=GLASS):
     canvas.rect(left, top, right, bottom, glass)
     canvas.rect(left, top, right, top + 7, (0, 0, 0.2, 0.3))
     width, height = right - left, bottom - top
-    canvas.polygon([(left, top + height * 0.55), (right, top + height * 0.15), (right, top + height * 0.4),
-                    (left, top + height * 0.8)], GLINT)
+    canvas.polygon(
+        [
+            (left, top + height * 0.55),
+            (right, top + height * 0.15),
+            (right, top + height * 0.4),
+            (left, top + height * 0.8),
+        ],
+        GLINT,
+    )
     canvas.rect(left + width * 0.45, top, left + width * 0.55, bottom, WHITE)
 
 
@@ -67,8 +80,11 @@ def _door(canvas, color):
 def _loaf(canvas, x, y, size):
     canvas.oval(x, y, size, WOOD, size * 0.58)
     for offset in (-0.45, 0, 0.45):
-        canvas.line([(x + size * (offset - 0.1), y + size * 0.15), (x + size * (offset + 0.1), y - size * 0.35)],
-                    size * 0.14, CREAM)
+        canvas.line(
+            [(x + size * (offset - 0.1), y + size * 0.15), (x + size * (offset + 0.1), y - size * 0.35)],
+            size * 0.14,
+            CREAM,
+        )
 
 
 def _cup(canvas, x, y, size):
@@ -111,16 +127,23 @@ def _present(canvas, x, y, size):
         canvas.oval(x + side * size * 0.3, y - size * 0.6, size * 0.32, GOLD, size * 0.2)
 
 
-TRADES = {"baker": (_loaf, ORANGE), "cafe": (_cup, RED), "florist": (_flower, GREEN), "ices": (_ice_cream, "#ff6fa5"),
-          "fish": (_fish, BLUE), "grocer": (_apple, TEAL), "toys": (_present, PURPLE)}
+TRADES = {
+    "baker": (_loaf, ORANGE),
+    "cafe": (_cup, RED),
+    "florist": (_flower, GREEN),
+    "ices": (_ice_cream, "#ff6fa5"),
+    "fish": (_fish, BLUE),
+    "grocer": (_apple, TEAL),
+    "toys": (_present, PURPLE),
+}
 
 
 def _display(canvas, ware, color):
     canvas.rect(0, 0, 100, 100, color)
     canvas.rect(4, 5, 96, 80, WHITE)
-    canvas.rect(7, 8, 93, 77, SHOP_DARK)
+    canvas.rect(7, 8, 93, 77, SHOP_GLASS)
     for shelf in (42, 74):
-        canvas.rect(7, shelf, 93, shelf + 3, SAND)
+        canvas.rect(7, shelf, 93, shelf + 3, WHITE)
         for x in (22, 50, 78):
             ware(canvas, x, shelf - 11, 11.5)
     canvas.polygon([(30, 8), (52, 8), (22, 77), (7, 77), (7, 60)], (0.7, 0.9, 1, 0.25))
@@ -176,7 +199,9 @@ def _badge(canvas):
 def _chevrons(canvas):
     canvas.rect(0, 0, 100, 100, RED)
     for left in (8, 52):
-        canvas.polygon([(left, 8), (left + 18, 8), (left + 42, 50), (left + 18, 92), (left, 92), (left + 24, 50)], WHITE)
+        canvas.polygon(
+            [(left, 8), (left + 18, 8), (left + 42, 50), (left + 18, 92), (left, 92), (left + 24, 50)], WHITE
+        )
 
 
 def _hazard(canvas):
@@ -201,18 +226,24 @@ def _roadworks(canvas):
 # name: (painter, width in pixels). The light tiles come first, so that they blur into each other.
 PAINTERS = {
     "white": (lambda canvas: None, 64),
-    "bricks": (partial(_courses, rows=8, columns=5, joint=0.8, radius=1), 128),
+    "bricks": (partial(_courses, rows=8, columns=5, joint=0.86, radius=1), 128),
     "stones": (partial(_courses, rows=4, columns=3, joint=0.76, radius=4), 128),
     "tiles": (partial(_courses, rows=6, columns=8, joint=0.72, radius=4), 128),
-    "boards": (partial(_courses, rows=6, columns=1, joint=0.78, radius=0), 64),
+    "boards": (partial(_courses, rows=6, columns=1, joint=0.84, radius=0), 64),
     **{f"window{i}": (partial(_window, curtains=color), 64) for i, color in enumerate((None, CREAM, PINK, YELLOW))},
     **{f"shutters{i}": (partial(_shuttered, color=color), 64) for i, color in enumerate(SHUTTER_COLORS)},
     **{f"door{i}": (partial(_door, color=color), 64) for i, color in enumerate(DOOR_COLORS)},
     **{f"{name} display": (partial(_display, ware=ware, color=color), 128) for name, (ware, color) in TRADES.items()},
     **{f"{name} sign": (partial(_sign, ware=ware, color=color), 128) for name, (ware, color) in TRADES.items()},
     **{f"produce{i}": (partial(_produce, color=color), 64) for i, color in enumerate(PRODUCE_COLORS)},
-    "blossom": (_blossom, 128), "crate": (_crate, 128), "clock": (_clock, 128), "badge": (_badge, 128),
-    "chevrons": (_chevrons, 128), "hazard": (_hazard, 128), "arrow": (_arrow, 128), "roadworks": (_roadworks, 128),
+    "blossom": (_blossom, 128),
+    "crate": (_crate, 128),
+    "clock": (_clock, 128),
+    "badge": (_badge, 128),
+    "chevrons": (_chevrons, 128),
+    "hazard": (_hazard, 128),
+    "arrow": (_arrow, 128),
+    "roadworks": (_roadworks, 128),
 }
 
 

@@ -26,7 +26,9 @@ def pit_lids(street_models):
     for street_model in street_models:
         for pit, mesh in street_model.lids:
             if len(mesh.triangles):
-                lids.setdefault(pit.name, Model(pit.name)).add("lid", mesh, ground_material(street_model.street.district))
+                lids.setdefault(pit.name, Model(pit.name)).add(
+                    "lid", mesh, ground_material(street_model.street.district)
+                )
     return lids.values()
 
 

@@ -24,8 +24,10 @@ class Canvas:
         self.draw = ImageDraw.Draw(self.image, "RGBA")
 
     def _copies(self, points):
-        return [((np.reshape(points, (-1, 2)) + (0, shift) - self.origin) * self.scale).round().ravel().tolist()
-                for shift in self.shifts]
+        return [
+            ((np.reshape(points, (-1, 2)) + (0, shift) - self.origin) * self.scale).round().ravel().tolist()
+            for shift in self.shifts
+        ]
 
     def rect(self, left, top, right, bottom, color, radius=0):
         for box in self._copies((min(left, right), top, max(left, right), bottom)):

@@ -28,7 +28,9 @@ def stations(start, end, step=STEP):
 def patch(xs, heights, zs, uv_shift=0):
     """Ground with the given cross-section, showing the district's ground picture."""
     x, z = np.meshgrid(xs, zs)
-    return shapes.sheet(np.stack([x, np.broadcast_to(heights, x.shape), z], axis=-1), surfaces.ground_uvs(x + uv_shift, z))
+    return shapes.sheet(
+        np.stack([x, np.broadcast_to(heights, x.shape), z], axis=-1), surfaces.ground_uvs(x + uv_shift, z)
+    )
 
 
 def road(zs):
@@ -47,6 +49,7 @@ def pavements(zs, edge):
 
 def paving(xs, zs):
     """Open ground at kerb height. Each cell shows its own copy of a piece of pavement."""
+
     def cell(left, right, near, far):
         piece = patch((left, right), KERB, (near, far))
         return replace(piece, uvs=surfaces.ground_uvs(piece.positions[:, 0] - left + 1.125, piece.positions[:, 2]))
@@ -75,7 +78,14 @@ def banks(zs):
 def quay(start, end, top=KERB, cell=1.3):
     """The sea wall between two (x, z) points, left to right as seen from the water."""
     (x0, z0), (x1, z1) = start, end
-    return wall((x0, SEA_LEVEL - 0.05, z0), (x1 - x0, 0, z1 - z0), (0, top - SEA_LEVEL + 0.05, 0), "#dccbb0", "stones", (cell, 9))
+    return wall(
+        (x0, SEA_LEVEL - 0.05, z0),
+        (x1 - x0, 0, z1 - z0),
+        (0, top - SEA_LEVEL + 0.05, 0),
+        "#dccbb0",
+        "stones",
+        (cell, 9),
+    )
 
 
 def cliff(points):
@@ -86,12 +96,17 @@ def cliff(points):
 
 def hole(pit):
     """What shows when a pit's lid is off: a striped lip round a dark shaft."""
-    half, lip, top = pit.lanes * LANE / 2, 0.05, -0.012
+    half, lip, top = pit.lanes * LANE / 2, 0.05, -0.005
     parts = [plain(shapes.panel(half * 2, 1).turned(x=90).moved(y=-PIT_DEPTH), INK)]
     for yaw, width, reach in ((0, half * 2, 0.5), (180, half * 2, 0.5), (90, 1, half), (270, 1, half)):
-        shaft = plain(shapes.panel(width, PIT_DEPTH - 0.07).graded(INK, "#4a3028")).moved(0, -(PIT_DEPTH + 0.07) / 2, reach - lip)
-        side = [shaft, wall((-width / 2, -0.07, reach - lip), (width, 0, 0), (0, 0.07 + top, 0), WHITE, "hazard", (0.2, 9)),
-                wall((-width / 2, top, reach - lip), (width, 0, 0), (0, -top, lip), WHITE, "hazard", (0.2, 9))]
+        shaft = plain(shapes.panel(width, PIT_DEPTH - 0.07).graded(INK, "#4a3028")).moved(
+            0, -(PIT_DEPTH + 0.07) / 2, reach - lip
+        )
+        side = [
+            shaft,
+            wall((-width / 2, -0.07, reach - lip), (width, 0, 0), (0, 0.07 + top, 0), WHITE, "hazard", (0.2, 9)),
+            wall((-width / 2, top, reach - lip), (width, 0, 0), (0, 0, lip * 3), WHITE, "hazard", (0.2, 9)),
+        ]
         parts.append(join(side).turned(y=yaw))
     return join(parts).moved(pit.lane * LANE, 0, pit.distance)
 
@@ -102,14 +117,28 @@ def marking(outline):
 
 
 def zebra():
-    return join(marking([(x - 0.07, -0.3), (x + 0.07, -0.3), (x + 0.07, 0.3), (x - 0.07, 0.3)]) for x in np.linspace(-0.84, 0.84, 7))
+    return join(
+        marking([(x - 0.07, -0.3), (x + 0.07, -0.3), (x + 0.07, 0.3), (x - 0.07, 0.3)])
+        for x in np.linspace(-0.84, 0.84, 7)
+    )
 
 
 def lane_arrows(ways):
     """One arrow for each open way of (left, ahead, right), for a runner heading along +z."""
     ahead = marking([(-0.03, 0), (-0.03, 0.6), (-0.11, 0.6), (0, 1.1), (0.11, 0.6), (0.03, 0.6), (0.03, 0)])
-    right = marking([(-0.12, 0), (-0.12, 0.82), (0.02, 0.82), (0.02, 1.05), (0.16, 0.72), (0.02, 0.4), (0.02, 0.62),
-                     (-0.06, 0.62), (-0.06, 0)]).moved(LANE)
+    right = marking(
+        [
+            (-0.12, 0),
+            (-0.12, 0.82),
+            (0.02, 0.82),
+            (0.02, 1.05),
+            (0.16, 0.72),
+            (0.02, 0.4),
+            (0.02, 0.62),
+            (-0.06, 0.62),
+            (-0.06, 0),
+        ]
+    ).moved(LANE)
     return join(arrow for arrow, is_open in zip((right.mirrored(), ahead, right), ways) if is_open)
 
 

@@ -9,7 +9,7 @@ from . import furniture, ground, houses, nature
 from .ground import KERB, LAND, VERGE, stations
 from .layout import JUNCTIONS
 from .model import SCENERY, Model, ground_material
-from .parts import facing_road
+from .parts import facing_road, trimming
 from .scenes import junction_name
 from .surfaces import BARE_ROAD
 
@@ -29,6 +29,10 @@ class JunctionModel(Model):
     def is_open(self, arm):
         return self.junction.arms[arm % 4] >= 0
 
+    def zebra_distance(self, arm):
+        """On the square it lies beyond the spot where the robbery is staged."""
+        return 2.55 if self.junction.square and arm == 0 else 1.55
+
     def put(self, arm, mesh, piece=None, material=SCENERY):
         mesh = mesh.placed(self.junction.center, (0, self.junction.heading + 90 * arm, 0))
         self.add(piece or f"corner{arm}", mesh, material)
@@ -47,19 +51,25 @@ def _pave(model):
     model.pave(0, ground.patch(ground.ROAD_EDGES, 0, ground.ROAD_EDGES, BARE_ROAD))
     for arm in range(4):
         if model.is_open(arm):
-            model.pave(arm, ground.patch(ground.ROAD_EDGES, 0, zs[:3], BARE_ROAD) + ground.road(zs[2:]))
+            bare = zs <= model.zebra_distance(arm) + 0.5
+            model.pave(arm, ground.patch(ground.ROAD_EDGES, 0, zs[bare], BARE_ROAD) + ground.road(zs[bare.sum() - 1 :]))
         else:
-            model.pave(arm, ground.kerb(ground.ROAD_EDGES).turned(y=-90) + ground.paving((-1.025, 0, 1.025), (1.025, 1.625, 2.3)))
+            model.pave(
+                arm,
+                ground.kerb(ground.ROAD_EDGES).turned(y=-90) + ground.paving((-1.025, 0, 1.025), (1.025, 1.5, 2, 2.3)),
+            )
         _pave_corner(model, arm, zs, edge)
 
 
 def _pave_corner(model, arm, zs, edge):
-    far = SQUARE + 0.1 if model.junction.square and model.is_open(arm) and model.is_open(arm + 1) else edge
-    near = np.append(1.025, stations(1.625, far))
+    far = 5 if model.junction.square and model.is_open(arm) and model.is_open(arm + 1) else edge
+    near = np.append(1.025, stations(1.5, far))
     model.pave(arm, ground.paving(near, near))
     for is_open, turn in ((model.is_open(arm), lambda mesh: mesh), (model.is_open(arm + 1), _swapped)):
         if is_open:
-            model.pave(arm, turn(ground.kerb(zs) + ground.patch((1.025, 1.35, edge), KERB, stations(far, model.reach))))
+            model.pave(
+                arm, turn(ground.kerb(zs) + ground.patch((1.025, 1.5, edge), KERB, np.append(far, zs[zs > far])))
+            )
 
 
 def _signpost(model, arm):
@@ -68,22 +78,28 @@ def _signpost(model, arm):
     parts = [gantry.placed((0, KERB, model.reach - 0.5 if model.junction.square else 2.3), (0, 180, 0))]
     if not wooded:
         parts.append(ground.lane_arrows(ways).placed((0, 0, model.reach - 0.4), (0, 180, 0)))
-    if model.junction.district == "city" and not (model.junction.square and arm == 0):
-        parts.append(ground.zebra().moved(z=1.55))
+    if model.junction.district == "city":
+        parts.append(trimming(ground.zebra().moved(z=model.zebra_distance(arm))))
     model.put(arm, join(parts), "signs")
 
 
 def _row(model, start, end, front):
     """Houses on the right of an arm."""
-    return join(facing_road(house, 1, front, distance, KERB)
-                for house, distance in houses.terrace(model.rng, model.junction.district, start, end))
+    return join(
+        facing_road(house, 1, front, distance, KERB)
+        for house, distance in houses.terrace(model.rng, model.junction.district, start, end)
+    )
 
 
 def _built_corner(model, arm):
     district, reach, rng = model.junction.district, model.reach, model.rng
     first, second = model.is_open(arm), model.is_open(arm + 1)
     if first and second and model.junction.square:
-        parts = [_row(model, FRONT, SQUARE + 0.1, SQUARE), _swapped(_row(model, FRONT, SQUARE + 1.8, SQUARE)), _square_furniture(arm)]
+        parts = [
+            _row(model, FRONT, SQUARE + 0.1, SQUARE),
+            _swapped(_row(model, FRONT, SQUARE + 1.8, SQUARE)),
+            _square_furniture(arm),
+        ]
     elif first and second:
         corner = houses.corner_house(district, rng.integers(houses.VARIANTS)).moved(FRONT, KERB, FRONT)
         beyond = FRONT + houses.DEPTH
@@ -94,19 +110,32 @@ def _built_corner(model, arm):
     parts.append(furniture.lamp().moved(1.2, KERB, 1.2) if not model.junction.square else join([]))
     for is_open, turn in ((first, lambda mesh: mesh), (second, _swapped)):
         if is_open and not model.junction.square:
-            parts.append(turn(facing_road(furniture.planter(), 1, 1.25, 3.4, KERB)))
+            parts.append(turn(facing_road(trimming(furniture.planter()), 1, 1.25, 3.4, KERB)))
     outside = ground.quay((reach, 0), (reach, reach), cell=2.5)
     model.put(arm, join([*parts, outside.moved(y=-0.07), _swapped(outside).moved(y=-0.07), ground.yard(3, reach)]))
 
 
 def _square_furniture(arm):
     """The opening camera sweeps over the middle of the first corner, so that stays bare."""
-    parts = [furniture.lamp().moved(1.2, KERB, 4.2), furniture.street_tree(3).moved(4, KERB, 4),
-             furniture.street_tree(0).moved(4, KERB, 1.5), facing_road(furniture.bench(), 1, 3.9, 2.7, KERB)]
+    parts = [
+        furniture.lamp().moved(1.2, KERB, 4.2),
+        furniture.street_tree(3).moved(4, KERB, 4),
+        furniture.street_tree(0).moved(4, KERB, 1.5),
+        facing_road(furniture.bench(), 1, 3.9, 2.7, KERB),
+    ]
+    parts += [facing_road(furniture.planter(), 1, 1.2, along, KERB) for along in (2.95, 3.6)]
     if arm == 0:
-        return join(parts)
-    return _swapped(join([*parts, furniture.fountain().moved(2.4, KERB, 2.5), furniture.parasol(0).moved(2.2, KERB, 3.9),
-                          furniture.parasol(1).moved(3.1, KERB, 3.9)]))
+        return join([*parts, *(furniture.bunting(3.6, index, 2.3).moved(z=z) for index, z in enumerate((4.65, 5.8)))])
+    return _swapped(
+        join(
+            [
+                *parts,
+                furniture.fountain().moved(2.4, KERB, 2.5),
+                furniture.parasol(0).moved(2.2, KERB, 3.9),
+                furniture.parasol(1).moved(3.1, KERB, 3.9),
+            ]
+        )
+    )
 
 
 def _plant(model, mesh, x, z, height, scale=(0.95, 1.35)):
@@ -125,8 +154,10 @@ def _wooded_corner(model, arm):
     parts = [ground.turf(hill), ground.cliff(hill[:, -1]), ground.cliff(hill[-1, ::-1])]
     parts += [_plant(model, nature.woodland_tree(rng), x, z, height(x, z)) for x, z in ((2, 2), (2, 3.9), (3.9, 2))]
     parts += [_plant(model, nature.far_tree(rng.integers(14)), x, z, height(x, z)) for x, z in ((3.3, 4.2), (4.2, 3.1))]
-    parts += [_plant(model, thing(rng.integers(8)), x, z, KERB)
-              for thing, x, z in ((nature.bush, 1.5, 3.1), (nature.rock, 3.1, 1.5), (nature.toadstool, 1.3, 1.4))]
+    parts += [
+        _plant(model, trimming(thing(rng.integers(8))), x, z, KERB)
+        for thing, x, z in ((nature.bush, 1.5, 3.1), (nature.rock, 3.1, 1.5), (nature.toadstool, 1.3, 1.4))
+    ]
     model.put(arm, join(parts))
 
 
@@ -134,7 +165,8 @@ def _close(model, arm):
     junction = model.junction
     if junction.district == "forest":
         backdrop = [houses.cabin().moved(0, KERB, 1.75)] + [
-            _plant(model, nature.pine(index), x, 4.2, ground.bank_height(4.2)) for index, x in enumerate((-1.3, 0, 1.3))]
+            _plant(model, nature.pine(index), x, 4.2, ground.bank_height(4.2)) for index, x in enumerate((-1.3, 0, 1.3))
+        ]
     else:
         backdrop = [houses.landmark("police" if junction.square else junction.district).moved(0, KERB, FRONT + 0.2)]
     faces_a_road = model.is_open(arm + 2) and not junction.square

@@ -19,7 +19,8 @@ ROAD_HEIGHT = 0.04
 ROAD_WIDTH = 2
 LANE = 0.4
 END_GAP = 1.5  # from a junction's centre to the end waypoints round it
-STRAIGHT_REACH = 5  # streets keep their arm's heading this far from the centre
+JUNCTION_REACH = 5
+STRAIGHT_REACH = JUNCTION_REACH + 0.1  # streets keep their arm's heading this far, so the seam is square
 
 
 @dataclass(eq=False)
@@ -38,7 +39,7 @@ class Junction:
     @property
     def reach(self):
         """Half the side of its model. Side streets are hidden until late, so it covers their mouths."""
-        return 7 if self.square else STRAIGHT_REACH
+        return 7 if self.square else JUNCTION_REACH
 
     def arm_heading(self, street):
         return self.heading + 90 * self.arms.index(street)
@@ -91,8 +92,14 @@ class Street(Line):
             return junction.center + junction.arm_direction(number) * distance
 
         first, last = plan.get("bends", (1, 1))
-        curve = bezier([out_of(self.start, STRAIGHT_REACH), out_of(self.start, STRAIGHT_REACH + first),
-                        out_of(self.end, STRAIGHT_REACH + last), out_of(self.end, STRAIGHT_REACH)])
+        curve = bezier(
+            [
+                out_of(self.start, STRAIGHT_REACH),
+                out_of(self.start, STRAIGHT_REACH + first),
+                out_of(self.end, STRAIGHT_REACH + last),
+                out_of(self.end, STRAIGHT_REACH),
+            ]
+        )
         super().__init__([out_of(self.start, END_GAP), *curve, out_of(self.end, END_GAP)])
         # The stretch between the two junction models.
         self.first, self.last = self.start.reach - END_GAP, self.length - self.end.reach + END_GAP
@@ -114,8 +121,9 @@ class Street(Line):
 
     def bend(self, mesh):
         """Takes a mesh from street space to the world, following the curve."""
-        return replace(mesh, positions=self.to_world(mesh.positions),
-                       normals=self._turned(mesh.normals, mesh.positions[:, 2]))
+        return replace(
+            mesh, positions=self.to_world(mesh.positions), normals=self._turned(mesh.normals, mesh.positions[:, 2])
+        )
 
     def stand(self, mesh, point, yaw=0, scale=1):
         """Puts a mesh at a point of street space without bending it."""

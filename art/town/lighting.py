@@ -11,9 +11,10 @@ from .scenes import ENVIRONMENT
 
 VOXEL = 0.08
 TO_SUN = unit(ENVIRONMENT["toSun"])
-SUN_COLOR, SHADE_COLOR = vec(0.36, 0.29, 0.13), vec(0.73, 0.76, 0.89)
-BOUNCE_COLOR = vec(0.8, 0.72, 0.68)  # what reaches undersides
-OCCLUSION = 0.42  # the share of light lost in the deepest corner
+FULL_SUN = vec(1.1, 1.06, 1.0)
+SKY_COLOR = vec(0.68, 0.72, 0.87)  # what lights the ground in the shade
+BOUNCE_COLOR = vec(0.88, 0.85, 0.89)  # and walls, which the sunlit street warms
+OCCLUSION = 0.38  # the share of light lost in the deepest corner
 SUN_STEPS, SKY_STEPS = np.arange(0.1, 4.4, VOXEL * 0.8), np.arange(0.06, 0.75, VOXEL * 0.8)
 
 
@@ -49,24 +50,41 @@ class Daylight:
         return cells[..., 0], cells[..., 1], cells[..., 2]
 
     def _blocked(self, starts, directions, steps):
-        return self.solid[self._cells(starts[:, None] + np.reshape(directions, (-1, 1, 3)) * steps[:, None])].any(axis=1)
+        return self.solid[self._cells(starts[:, None] + np.reshape(directions, (-1, 1, 3)) * steps[:, None])].any(
+            axis=1
+        )
 
     def baked(self, mesh, is_ground=False):
-        places, vertex_place = np.unique(np.round(np.hstack([mesh.positions, mesh.normals]), 3), axis=0, return_inverse=True)
+        places, vertex_place = np.unique(
+            np.round(np.hstack([mesh.positions, mesh.normals]), 3), axis=0, return_inverse=True
+        )
         colors = mesh.colors.copy()
-        colors[:, :3] *= self._light(places[:, :3], unit(places[:, 3:]), 0.26 if is_ground else 0.1)[vertex_place.ravel()]
+        colors[:, :3] *= self._light(places[:, :3], unit(places[:, 3:]), 0.22 if is_ground else 0.1)[
+            vertex_place.ravel()
+        ]
         return replace(mesh, colors=colors)
 
     def _light(self, points, normals, softness):
         tangents = unit(np.cross(normals, (0.13, 0.31, 0.94)))
         bitangents = np.cross(normals, tangents)
         starts = points + normals * VOXEL * 1.6
-        sun = 1 - np.mean([self._blocked(starts + (x * tangents + y * bitangents) * softness, TO_SUN, SUN_STEPS)
-                           for x, y in _spiral(8)], axis=0)
-        hidden = np.mean([self._blocked(starts, x * tangents + y * bitangents + np.sqrt(1 - x * x - y * y) * normals, SKY_STEPS)
-                          for x, y in _spiral(16) * 0.93], axis=0)
-        downward = np.clip(-normals[:, 1:2], 0, 1)
-        ambient = (SHADE_COLOR * (1 - downward) + BOUNCE_COLOR * downward) * (1 - OCCLUSION * hidden[:, None])
+        sun = 1 - np.mean(
+            [
+                self._blocked(starts + (x * tangents + y * bitangents) * softness, TO_SUN, SUN_STEPS)
+                for x, y in _spiral(8)
+            ],
+            axis=0,
+        )
+        hidden = np.mean(
+            [
+                self._blocked(starts, x * tangents + y * bitangents + np.sqrt(1 - x * x - y * y) * normals, SKY_STEPS)
+                for x, y in _spiral(16) * 0.93
+            ],
+            axis=0,
+        )
+        upward = np.clip(normals[:, 1:2], 0, 1)
+        ambient = SKY_COLOR * upward + BOUNCE_COLOR * (1 - upward)
+        ambient *= 1 + 0.12 * np.minimum(normals[:, 1:2], 0) + 0.05 * (normals @ (TO_SUN * (1, 0, 1)))[:, None]
         # Walls take more sun than their angle would give them, which keeps the colours bright.
         facing = np.clip(normals @ TO_SUN / TO_SUN[1], 0, 1) ** 0.6
-        return np.minimum(ambient + SUN_COLOR * (facing * sun)[:, None], 1.06)
+        return (ambient + (FULL_SUN - ambient) * (facing * sun)[:, None]) * (1 - OCCLUSION * hidden[:, None])

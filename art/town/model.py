@@ -9,6 +9,8 @@ from toolkit.gltf import Node
 from toolkit.mesh import join
 
 SCENERY, WATER = "Town/scenery", "Town/water"
+TRIMMINGS = "_trimmings"
+NEARBY_ONLY = {"drawDistance": 7.5, "detail": 1}
 
 
 def ground_material(district):
@@ -23,7 +25,11 @@ class Model:
         self._parts = defaultdict(list)
 
     def add(self, piece, mesh, material=SCENERY):
-        self._parts[piece, material].append(mesh)
+        is_trimming = mesh.colors[mesh.triangles[:, 0], 3] == 0
+        mesh = replace(mesh, colors=np.maximum(mesh.colors, (0, 0, 0, 1)))
+        for name, chosen in ((piece, ~is_trimming), (piece + TRIMMINGS, is_trimming)):
+            if chosen.any():
+                self._parts[name, material].append(mesh.keeping(chosen))
 
     def pieces(self):
         """(name, mesh, material) for each piece."""
@@ -34,5 +40,12 @@ class Model:
             mesh = mesh if material == WATER else daylight.baked(mesh, is_ground=material != SCENERY)
             return replace(mesh, normals=np.zeros_like(mesh.normals))
 
-        return Node(self.name, children=[Node(name, [(finished(mesh, material), material)])
-                                         for name, mesh, material in self.pieces()])
+        return Node(
+            self.name,
+            children=[
+                Node(
+                    name, [(finished(mesh, material), material)], extras=NEARBY_ONLY if name.endswith(TRIMMINGS) else {}
+                )
+                for name, mesh, material in self.pieces()
+            ],
+        )

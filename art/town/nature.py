@@ -11,7 +11,7 @@ from toolkit.palette import *
 from .parts import block, plain, pole, turned_part
 
 # The colour of a crown's underside and of its top.
-GREENS = (("#2f9a4a", "#a4e04c"), ("#2a8f55", "#7fd654"), ("#4aa53a", "#c8e84e"))
+GREENS = (("#3aab4c", "#b0ea52"), ("#33a35a", "#8fe25c"), ("#58b43c", "#d2f055"))
 AUTUMN, BLOSSOM = ("#e8702a", "#ffd23f"), ("#f078a8", "#ffd3e2")
 
 
@@ -29,8 +29,11 @@ def _trunk(radius, height):
 def round_tree(variant, colors=None, lumps=3):
     """About 1.9 tall and 0.65 in radius."""
     rng = np.random.default_rng(variant)
-    crown = [_lump(rng, 0.5).moved(0, 1.42, 0), _lump(rng, 0.36, 6).moved(0.33, 1.1, 0.08),
-             _lump(rng, 0.34, 6).moved(-0.3, 1.14, -0.14)][:lumps]
+    crown = [
+        _lump(rng, 0.5).moved(0, 1.42, 0),
+        _lump(rng, 0.36, 6).moved(0.33, 1.1, 0.08),
+        _lump(rng, 0.34, 6).moved(-0.3, 1.14, -0.14),
+    ][:lumps]
     return _trunk(0.07, 1.1) + plain(join(crown).graded(*(colors or GREENS[variant % len(GREENS)])))
 
 
@@ -43,9 +46,11 @@ def far_tree(variant):
 
 @lru_cache(maxsize=None)
 def pine(variant):
-    low, high = (("#17714f", "#45b868"), ("#1c7d62", "#5cc98a"))[variant % 2]
-    tiers = [plain(shapes.lathe([(0, y + 0.08), (radius, y), (0, y + height)], 7, 60).graded(low, high)).turned(y=y * 70)
-             for radius, y, height in ((0.62, 0.42, 1.0), (0.48, 0.95, 0.85), (0.32, 1.45, 0.75))]
+    low, high = (("#23915a", "#6fd267"), ("#21926c", "#74dc92"))[variant % 2]
+    tiers = [
+        plain(shapes.lathe([(0, y + 0.08), (radius, y), (0, y + height)], 7, 60).graded(low, high)).turned(y=y * 70)
+        for radius, y, height in ((0.62, 0.42, 1.0), (0.48, 0.95, 0.85), (0.32, 1.45, 0.75))
+    ]
     return join([turned_part([(0.1, -0.15), (0.07, 0.55)], BROWN, 4, 180), *tiers])
 
 
@@ -73,14 +78,18 @@ def toadstool(variant):
 
 @lru_cache(maxsize=None)
 def tuft(variant):
-    blades = [shapes.face([(-0.025, 0, 0), (lean, height, 0), (0.025, 0, 0)]).two_sided().turned(y=yaw + variant * 40)
-              for lean, height, yaw in ((-0.08, 0.13, 0), (0.01, 0.19, 60), (0.09, 0.14, 20))]
+    blades = [
+        shapes.face([(-0.025, 0, 0), (lean, height, 0), (0.025, 0, 0)]).two_sided().turned(y=yaw + variant * 40)
+        for lean, height, yaw in ((-0.08, 0.13, 0), (0.01, 0.19, 60), (0.09, 0.14, 20))
+    ]
     return plain(join(blades).graded(GRASS, "#d5f26a"))
 
 
 @lru_cache(maxsize=None)
 def log_pile(_variant):
-    log = plain(shapes.cylinder(0.075, 0.6, 6), BROWN).painted_faces(SAND, lambda _, normals: np.abs(normals[:, 1]) > 0.9)
+    log = plain(shapes.cylinder(0.075, 0.6, 6), BROWN).painted_faces(
+        SAND, lambda _, normals: np.abs(normals[:, 1]) > 0.9
+    )
     return join(log.placed((x, y, 0), (90, 0, 0)) for x, y in ((-0.075, 0.06), (0.075, 0.06), (0, 0.19)))
 
 
@@ -88,8 +97,11 @@ def log_pile(_variant):
 def fence(bays):
     """Along z, 0.8 to a bay."""
     posts = [block((0.06, 0.36, 0.06), (0, 0, bay * 0.8), WOOD) for bay in range(bays + 1)]
-    rails = [pole((0, y, bay * 0.8), (0, y, bay * 0.8 + 0.8), 0.026, mix(WOOD, SAND, 0.5), 3)
-             for bay in range(bays) for y in (0.14, 0.28)]
+    rails = [
+        pole((0, y, bay * 0.8), (0, y, bay * 0.8 + 0.8), 0.026, mix(WOOD, SAND, 0.5), 3)
+        for bay in range(bays)
+        for y in (0.14, 0.28)
+    ]
     return join(posts + rails)
 
 
@@ -97,10 +109,11 @@ def woodland_tree(rng):
     kind, variant = rng.random(), rng.integers(6)
     if kind < 0.45:
         return pine(variant)
-    return round_tree(variant, AUTUMN if kind > 0.9 else None)
+    return round_tree(variant, AUTUMN if kind > 0.9 else None, 2 + variant % 2)
 
 
 def thicket(rng):
     """Fills a plot of shore, 2 wide and 2.5 deep."""
-    return (far_tree(rng.integers(14)).placed((0, -0.1, 1.6), scale=rng.uniform(1.15, 1.4))
-            + pine(rng.integers(2)).placed((rng.uniform(-0.5, 0.5), 0, 0.6), scale=rng.uniform(0.8, 1.3)))
+    return far_tree(rng.integers(14)).placed((0, -0.1, 1.6), scale=rng.uniform(1.15, 1.4)) + pine(
+        rng.integers(2)
+    ).placed((rng.uniform(-0.5, 0.5), 0, 0.6), scale=rng.uniform(0.8, 1.3))

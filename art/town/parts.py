@@ -33,6 +33,11 @@ def textured(mesh, tile, color=WHITE):
     return plain(mesh, color) if tile is None else mesh.mapped(*atlas.tile(tile)).painted(color)
 
 
+def trimming(mesh):
+    """Marks a mesh as too small to be missed from afar, by an alpha of zero that `Model` takes off."""
+    return replace(mesh, colors=mesh.colors * (1, 1, 1, 0))
+
+
 def block(size, at, color, tile=None, hide=(DOWN,)):
     """A box standing on the point `at`, less the faces that nobody sees."""
     cube = _CUBE.without_faces(*hide) if hide else _CUBE

@@ -8,12 +8,21 @@ from . import furniture, ground, houses, nature, waterfront
 from .ground import KERB, LAND, VERGE, stations
 from .layout import PITS
 from .model import Model, ground_material
-from .parts import facing_road, pick, wall
+from .parts import facing_road, pick, trimming, wall
 from .scenes import street_name
 from .surfaces import TURF
 
-SCENERY_PIECE, GROUND_PIECE = 5, 10  # lengths of the pieces that are culled
+SCENERY_PIECE, GROUND_PIECE = 4.5, 8  # lengths of the pieces that are culled
 SIDES = (-1, 1)
+BALLOONS = {
+    25: (1.3, 5.2, 12),
+    12: (-1.5, 5, 20),
+    19: (1.5, 5.5, 28),
+    3: (-2, 4, 30),
+    29: (1, 5.4, 26),
+    5: (-1, 5.6, 24),
+    13: (1.4, 5, 24),
+}  # where they float, in street space
 
 
 class StreetModel(Model):
@@ -56,7 +65,11 @@ def _pave(model):
             inside = pit.covers(road.face_centers())
             model.lids.append((pit, street.bend(road.keeping(inside))))
             road = road.keeping(~inside)
-        model.add(f"ground{index}", street.bend(road + ground.pavements(stations(start, end), VERGE[street.district])), material)
+        model.add(
+            f"ground{index}",
+            street.bend(road + ground.pavements(stations(start, end), VERGE[street.district])),
+            material,
+        )
     for pit in pits:
         model.lay(ground.hole(pit))
 
@@ -81,9 +94,13 @@ def _city(model):
             if beat == 0:
                 model.stand(furniture.lamp(), (side * 1.13, KERB, distance))
             elif beat == 2:
-                model.stand(furniture.street_tree(model.rng.integers(8)), (side * 1.24, KERB, distance), model.rng.uniform(0, 360))
+                model.stand(
+                    furniture.street_tree(model.rng.integers(8)),
+                    (side * 1.24, KERB, distance),
+                    model.rng.uniform(0, 360),
+                )
             elif model.rng.random() < 0.5:
-                model.stand(pick(model.rng, small), (side * 1.24, KERB, distance), side * 90)
+                model.stand(trimming(pick(model.rng, small)), (side * 1.24, KERB, distance), side * 90)
 
 
 def _market(model):
@@ -94,9 +111,16 @@ def _market(model):
             if (index + (side > 0)) % 2:
                 model.stand(furniture.stall(rng.integers(12)), (side * 1.2, KERB, distance), side * 90)
             else:
-                goods = pick(rng, (furniture.crates(rng.integers(6)), furniture.crates(rng.integers(6)), furniture.barrel(),
-                                   furniture.planter()))
-                model.stand(goods, (side * 1.24, KERB, distance), side * 90)
+                goods = pick(
+                    rng,
+                    (
+                        furniture.crates(rng.integers(6)),
+                        furniture.crates(rng.integers(6)),
+                        furniture.barrel(),
+                        furniture.planter(),
+                    ),
+                )
+                model.stand(trimming(goods), (side * 1.24, KERB, distance), side * 90)
     for index, distance in enumerate(model.spots(3.2, margin=1.5)):
         model.stand(furniture.bunting(4.7, index % 7, 1.62), (0, KERB, distance), 12 if index % 2 else -12)
 
@@ -113,14 +137,22 @@ def _forest(model):
         model.lay(join([ground.banks(np.linspace(start, end, 3)), edge, edge.mirrored()]))
     undergrowth = (nature.bush, nature.bush, nature.bush, nature.rock, nature.rock, nature.toadstool, nature.log_pile)
     for side in SIDES:
-        for distance in model.spots(1.75, jitter=0.35):
-            plant(nature.woodland_tree(rng), side, rng.uniform(1.65, 2.35), distance, (0.95, 1.45))
-        for distance in model.spots(1.9, margin=0.9, jitter=0.3):
-            plant(pick(rng, (nature.far_tree, nature.far_tree, nature.pine))(rng.integers(14)), side, rng.uniform(3.2, 3.9), distance, (1, 1.35))
+        for distance in model.spots(2, jitter=0.35):
+            plant(nature.woodland_tree(rng), side, rng.uniform(1.65, 2.35), distance, (1.05, 1.85))
+        for distance in model.spots(2.1, margin=0.9, jitter=0.3):
+            plant(
+                pick(rng, (nature.far_tree, nature.far_tree, nature.pine))(rng.integers(14)),
+                side,
+                rng.uniform(3.2, 3.9),
+                distance,
+                (1, 1.35),
+            )
         for distance in model.spots(1.25, jitter=0.4):
-            plant(pick(rng, undergrowth)(rng.integers(8)), side, rng.uniform(1.4, 1.7), distance, (0.75, 1.25))
+            plant(
+                trimming(pick(rng, undergrowth)(rng.integers(8))), side, rng.uniform(1.4, 1.7), distance, (0.75, 1.25)
+            )
         for distance in model.spots(1.1, jitter=0.5):
-            plant(nature.tuft(rng.integers(4)), side, rng.uniform(1.03, 1.2), distance, (0.7, 1.2))
+            plant(trimming(nature.tuft(rng.integers(4))), side, rng.uniform(1.03, 1.2), distance, (0.7, 1.2))
     for index, (start, _) in enumerate(model.stretches(4.5)):
         model.lay(nature.fence(4).moved(SIDES[index % 2] * 1.14, KERB, start + 0.3))
 
@@ -129,4 +161,6 @@ def build(street):
     model = StreetModel(street)
     _pave(model)
     {"city": _city, "market": _market, "forest": _forest, "bridge": waterfront.build_bridge}[street.district](model)
+    if street.number in BALLOONS:
+        model.stand(furniture.balloon(street.number), BALLOONS[street.number])
     return model

@@ -13,7 +13,7 @@ from .canvas import Canvas
 
 LEFT, WIDTH, PERIOD = -2.5, 8, 2
 BARE_ROAD = 4  # the x at which the bare strip is centred
-ASPHALT, DIRT, TURF = rgba("#858aa3"), rgba("#e6bd7e"), rgba("#7cc944")
+ASPHALT, DIRT, TURF = rgba("#8e93ab"), rgba("#e6bd7e"), rgba("#7cc944")
 
 
 def ground_uvs(x, z):
@@ -35,8 +35,13 @@ def _blocks(canvas, rng, left, right, size, colors, stagger=True, joint=0.007, r
 def _scatter(canvas, rng, left, right, count, radius, colors):
     for _ in range(count):
         size = radius * rng.uniform(0.5, 1.2)
-        canvas.oval(rng.uniform(min(left, right), max(left, right)), rng.uniform(0, PERIOD), size,
-                    colors[rng.integers(len(colors))], size * 1.4)
+        canvas.oval(
+            rng.uniform(min(left, right), max(left, right)),
+            rng.uniform(0, PERIOD),
+            size,
+            colors[rng.integers(len(colors))],
+            size * 1.4,
+        )
 
 
 def _pavements(canvas, rng, colors, size=(0.25, 0.25)):

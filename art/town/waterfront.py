@@ -13,7 +13,7 @@ from . import furniture, houses, nature
 from .ground import KERB, SEA_LEVEL
 from .layout import ROAD_HEIGHT, STREETS
 from .model import WATER
-from .parts import BACK, DOWN, FRONT, UP, block, pick, plain, pole, turned_part, wall
+from .parts import BACK, DOWN, FRONT, UP, block, pick, plain, pole, trimming, turned_part, wall
 from .surfaces import TURF
 
 SIDES = (-1, 1)
@@ -24,11 +24,15 @@ WATER_CELL, WATER_PERIOD, SIGHT = 5, 2.5, 22
 
 def _railing(model, color):
     for start, end in model.stretches(1.5):
-        posts = [block((0.03, 0.28, 0.03), (RAIL, KERB, z), WHITE, hide=(UP, DOWN, (1, 0, 0)))
-                 for z in np.linspace(start, end, 4)[1:-1]]
-        rail = block((0.07, 0.045, end - start), (RAIL, KERB + 0.28, (start + end) / 2), color, hide=(DOWN, FRONT, BACK))
+        posts = [
+            block((0.03, 0.28, 0.03), (RAIL, KERB, z), WHITE, hide=(UP, DOWN, (1, 0, 0)))
+            for z in np.linspace(start, end, 4)[1:-1]
+        ]
+        rail = block(
+            (0.07, 0.045, end - start), (RAIL, KERB + 0.28, (start + end) / 2), color, hide=(DOWN, FRONT, BACK)
+        )
         girder = wall((1.6, -0.22, start), (0, 0, end - start), (0, 0.22 + KERB, 0), color, cell=(9, 9))
-        right = join([*posts, rail, girder, block((0.1, 0.38, 0.1), (RAIL, KERB, start), WHITE)])
+        right = join([trimming(join(posts)), rail, girder, block((0.1, 0.38, 0.1), (RAIL, KERB, start), WHITE)])
         model.lay(right + right.mirrored())
 
 
@@ -54,7 +58,9 @@ def _suspension(model, color):
         _pier(model, edges[index])
         for low in (edges[index - 1], edges[index + 1]):
             share = np.linspace(0, 1, 7)
-            cable = np.column_stack([np.full(7, 1.62), 0.4 + (top - 0.4) * share ** 2, low + (edges[index] - low) * share])
+            cable = np.column_stack(
+                [np.full(7, 1.62), 0.4 + (top - 0.4) * share**2, low + (edges[index] - low) * share]
+            )
             for a, b in zip(cable, cable[1:]):
                 right = pole(a, b, 0.035, color, 3) + pole(a, a * (1, 0, 1), 0.014, WHITE, 3)
                 model.lay(right + right.mirrored())
@@ -79,7 +85,11 @@ def _arches(model, color):
 def _promenade(model, color):
     for index, distance in enumerate(_span_edges(model, 3.4)):
         for side in SIDES:
-            model.stand(furniture.pennant_mast(index % 7) if index % 2 else furniture.lamp(), (side * 1.4, KERB, distance), 90 + side * 90)
+            model.stand(
+                furniture.pennant_mast(index % 7) if index % 2 else furniture.lamp(),
+                (side * 1.4, KERB, distance),
+                90 + side * 90,
+            )
         if index % 2 == 0:
             _pier(model, distance)
             model.stand(pick(model.rng, (furniture.bench(), furniture.planter())), (1.33, KERB, distance + 1.2), 90)
@@ -95,8 +105,14 @@ def _sailing_boat(variant):
     hull = turned_part([(0.16, 0), (0.27, 0.2), (0.25, 0.24), (0, 0.2)], color, 6, 40).turned(y=30).scaled(1, 1, 2.6)
     main = shapes.face([(0, 0.36, -0.03), (0, 1.75, -0.03), (0.14, 0.4, -0.68)]).two_sided()
     jib = shapes.face([(0, 0.3, 0.66), (0, 1.5, 0.03), (0.1, 0.36, 0.05)]).two_sided()
-    return join([hull.painted_faces(CREAM, lambda _, normals: normals[:, 1] > 0.3), pole((0, 0.2, 0), (0, 1.85, 0), 0.02, BROWN, 3),
-                 plain(main, WHITE), plain(jib, (YELLOW, CORAL)[variant % 2])])
+    return join(
+        [
+            hull.painted_faces(CREAM, lambda _, normals: normals[:, 1] > 0.3),
+            pole((0, 0.2, 0), (0, 1.85, 0), 0.02, BROWN, 3),
+            plain(main, WHITE),
+            plain(jib, (YELLOW, CORAL)[variant % 2]),
+        ]
+    )
 
 
 @lru_cache(maxsize=None)
@@ -104,10 +120,26 @@ def _islet(variant):
     land = turned_part([(1.3, -0.02), (1.05, 0.16), (0.9, 0.4), (0, 0.55)], SAND, 8, 180)
     land = land.painted_faces(GRASS, lambda centers, _: centers[:, 1] > 0.35)
     if variant % 2:
-        return join([land, nature.round_tree(variant).moved(0.2, 0.45, 0), nature.pine(variant).placed((-0.45, 0.4, 0.3), scale=0.7)])
-    bands = [turned_part([(0.4 - i * 0.04, 0.4 + i * 0.5), (0.36 - i * 0.04, 0.9 + i * 0.5)], WHITE if i % 2 else RED, 8) for i in range(4)]
-    return join([land, *bands, turned_part([(0.24, 2.35), (0.36, 2.42), (0.36, 2.5), (0, 2.5)], NAVY, 8, 40),
-                 turned_part([(0.18, 2.5), (0.18, 2.8)], YELLOW, 6), turned_part([(0, 2.8), (0.3, 2.8), (0, 3.1)], RED, 8)])
+        return join(
+            [
+                land,
+                nature.round_tree(variant).moved(0.2, 0.45, 0),
+                nature.pine(variant).placed((-0.45, 0.4, 0.3), scale=0.7),
+            ]
+        )
+    bands = [
+        turned_part([(0.4 - i * 0.04, 0.4 + i * 0.5), (0.36 - i * 0.04, 0.9 + i * 0.5)], WHITE if i % 2 else RED, 8)
+        for i in range(4)
+    ]
+    return join(
+        [
+            land,
+            *bands,
+            turned_part([(0.24, 2.35), (0.36, 2.42), (0.36, 2.5), (0, 2.5)], NAVY, 8, 40),
+            turned_part([(0.18, 2.5), (0.18, 2.8)], YELLOW, 6),
+            turned_part([(0, 2.8), (0.3, 2.8), (0, 3.1)], RED, 8),
+        ]
+    )
 
 
 def _is_clear(model, point, room):
@@ -125,9 +157,11 @@ def _float_things(model):
 
 def _shore(model, junction):
     """The land beside a bridge's end, which hides that the streets beyond are not shown."""
+
     def to_world(mesh):
         return mesh.placed(junction.center, (0, junction.arm_heading(model.street.number) + 180, 0)).moved(
-            *junction.arm_direction(model.street.number) * (junction.reach + SHORE_DEPTH))
+            *junction.arm_direction(model.street.number) * (junction.reach + SHORE_DEPTH)
+        )
 
     def has_room(mesh):
         center = mesh.positions.mean(axis=0)
@@ -138,9 +172,17 @@ def _shore(model, junction):
         if junction.district == "forest":
             row = [(nature.thicket(model.rng), x) for x in np.linspace(start + 0.9, end - 0.9, 6)]
         else:
-            row = [(house.moved(0, KERB, 0.6), x) for house, x in houses.terrace(model.rng, junction.district, start, end, True)]
+            row = [
+                (house.moved(0, KERB, 0.6), x)
+                for house, x in houses.terrace(model.rng, junction.district, start, end, True)
+            ]
         for thing, x in row:
-            plot = block((1.95, KERB - SEA_LEVEL + 0.05, SHORE_DEPTH), (0, SEA_LEVEL - 0.05, SHORE_DEPTH / 2), "#dccbb0", "stones")
+            plot = block(
+                (1.95, KERB - SEA_LEVEL + 0.05, SHORE_DEPTH),
+                (0, SEA_LEVEL - 0.05, SHORE_DEPTH / 2),
+                "#dccbb0",
+                "stones",
+            )
             plot = plot.painted_faces(TURF, lambda _, normals: normals[:, 1] > 0.5)
             if has_room(to_world(plot.moved(x))):
                 model.add(f"shore_{junction.name}_{side + 1}", to_world((plot.scaled(0.95, 1, 1) + thing).moved(x)))

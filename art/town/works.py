@@ -18,15 +18,24 @@ def _base():
 
 
 def _bricks():
-    layers = [block((0.32, 0.15, 0.42 - 0.05 * layer), (0, 0, 0), "#ee6f45", "stones").placed((0, 0.07 + 0.15 * layer, 0), (0, yaw, 0))
-              for layer, yaw in enumerate((0, 5, -6))]
+    layers = [
+        block((0.32, 0.15, 0.42 - 0.05 * layer), (0, 0, 0), "#ee6f45", "stones").placed(
+            (0, 0.07 + 0.15 * layer, 0), (0, yaw, 0)
+        )
+        for layer, yaw in enumerate((0, 5, -6))
+    ]
     return join([_base(), *layers, _warning(0.64)])
 
 
 def _wall():
-    columns = [block((0.115, height, 0.26), (x, 0.07, 0), "#e2623f", "bricks") for x, height in ((-0.115, 0.56), (0, 0.46), (0.115, 0.36))]
-    rubble = [block((0.1, 0.045, 0.055), (0, 0, 0), CORAL).placed((x, 0.07, z), (0, yaw, 0))
-              for x, z, yaw in ((0.08, 0.19, 25), (-0.06, -0.19, -20), (0.09, -0.18, 50))]
+    columns = [
+        block((0.115, height, 0.26), (x, 0.07, 0), "#e2623f", "bricks")
+        for x, height in ((-0.115, 0.56), (0, 0.46), (0.115, 0.36))
+    ]
+    rubble = [
+        block((0.1, 0.045, 0.055), (0, 0, 0), CORAL).placed((x, 0.07, z), (0, yaw, 0))
+        for x, z, yaw in ((0.08, 0.19, 25), (-0.06, -0.19, -20), (0.09, -0.18, 50))
+    ]
     return join([_base(), *columns, *rubble, _warning(0.66).moved(0.08)])
 
 
@@ -40,7 +49,10 @@ def _mixer():
 
 
 def _sand():
-    hopper = [block((0.34, 0.12, 0.44), (0, 0.07 + 0.12 * band, 0), (RED, WHITE, RED)[band], hide=(DOWN, UP)) for band in range(3)]
+    hopper = [
+        block((0.34, 0.12, 0.44), (0, 0.07 + 0.12 * band, 0), (RED, WHITE, RED)[band], hide=(DOWN, UP))
+        for band in range(3)
+    ]
     heap = turned_part([(0.24, 0.43), (0.1, 0.53), (0, 0.56)], "#f5c96b", 4, 180).scaled(1, 1, 1.3)
     return join([_base(), *hopper, heap, _warning(0.68)])
 
