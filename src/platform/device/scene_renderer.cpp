@@ -26,7 +26,6 @@ Bounds drawnBounds(MeshRenderer& renderer) {
 
 engine::Mesh makeSkyDome() {
     constexpr int kSides = 16;
-    constexpr int kCloudLaps = 2;
     constexpr float kCloudTop = 45;
     constexpr float kRings[] = {-90, 0, 5, 11, 18, 26, 35, kCloudTop, 90};
     engine::Mesh dome;
@@ -34,7 +33,7 @@ engine::Mesh makeSkyDome() {
         for (int side = 0; side <= kSides; ++side) {
             const float share = static_cast<float>(side) / kSides;
             dome.vertices.push_back({.position = fromEuler({-elevation, share * 360, 0}) * kForward,
-                                     .uv = {share * kCloudLaps, 1 - elevation / kCloudTop}});
+                                     .uv = {share, 1 - elevation / kCloudTop}});
         }
     for (std::uint32_t ring = 0; ring + 1 < std::size(kRings); ++ring)
         for (std::uint32_t side = 0; side < kSides; ++side)

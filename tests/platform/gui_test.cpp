@@ -1,0 +1,64 @@
+#include "platform/gui.h"
+
+#include "platform/assets.h"
+#include "platform/behaviour.h"
+#include "platform/engine/asset_files.h"
+#include "support/fixtures.h"
+
+using namespace platform;
+
+namespace {
+
+struct Painter : Behaviour {
+    void onGui() override { paint(); }
+    std::function<void()> paint;
+};
+
+struct Gui : PlatformTest {
+    Gui() : PlatformTest({.width = 100, .height = 100}) {}
+
+    /// Draws a frame and gives the colour at a pixel from the top left.
+    std::function<Color(int, int)> draw(std::function<void()> paint) {
+        createObject().add<Painter>()->paint = std::move(paint);
+        game.screenshot(game.options().dataFolder / "shot.png");
+        const Texture shot = Texture::decode(engine::readFile(game.options().dataFolder / "shot.png"));
+        return [shot](int x, int y) { return shot.pixel(x, 99 - y); };
+    }
+};
+
+}  // namespace
+
+TEST_F(Gui, TurnsClockwiseAndClipsInItsOwnSpace) {
+    const auto at = draw([] {
+        gui::beginClip({0, 0, 20, 20}, {0, 10});
+        gui::fillRect({0, 15, 50, 50}, colors::kGreen);
+        gui::endClip();
+        gui::rotateAround(90, {50, 50});
+        gui::fillRect({60, 45, 30, 10}, colors::kRed);
+    });
+    EXPECT_EQ(at(50, 75), colors::kRed);
+    EXPECT_EQ(at(10, 10), colors::kGreen);
+    for (auto [x, y] : {std::pair{75, 50}, {10, 2}, {25, 10}}) EXPECT_EQ(at(x, y), colors::kBlack);
+}
+
+TEST_F(Gui, TextureCoordinatesStartBottomLeftAndRepeat) {
+    Texture quarters(8, 8);
+    for (int i = 0; i < 16; ++i) quarters.setPixel(i % 4, i / 4, colors::kBlue);
+    const auto at = draw([&] { gui::drawTexture({0, 0, 100, 100}, quarters, {0, 0, -1, 1}); });
+    EXPECT_EQ(at(75, 75), colors::kBlue);
+    EXPECT_EQ(at(25, 75), colors::kWhite);
+    EXPECT_EQ(at(75, 25), colors::kWhite);
+}
+
+TEST_F(Gui, TagsTakeNoRoomAndChineseWrapsWithoutBlanks) {
+    const TextStyle style{.fontSize = 20};
+    EXPECT_EQ(gui::measure("<b>7</b> <color=yellow>m</color>", style), gui::measure("7 m", style));
+    EXPECT_FLOAT_EQ(gui::measureHeight("抓住那个小偷", style, 45), 3 * gui::measure("抓", style).y);
+}
+
+TEST_F(Gui, BadBytesAreNoPicture) {
+    const std::string png = engine::readFile(engine::assetFile("Images/AppIcon", ".png"));
+    EXPECT_TRUE(Texture::decode(png));
+    EXPECT_FALSE(Texture::decode(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(Texture::decode("<html>"));
+}
