@@ -9,6 +9,9 @@ class WebView : public Component {
 public:
     WebView() { enabled = false; }
 
+    /// Whether the page finds that app on the device.
+    bool isAppInstalled(std::string_view /*app*/) const { return false; }
+
     bool visibility = false;
 };
 

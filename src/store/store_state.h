@@ -12,6 +12,8 @@ struct RewardState {
 
 /// The wait between rewarded videos, and the result screens' offer to double the coins.
 struct RewardedVideoState {
+    static constexpr int kKeysPerVideo = 300;
+
     static inline double dRewardedVideoLastShowIntervelSec = 0;      ///< when the last one closed; view clock
     static inline double dRewardedVideoLastShowTimeIntervelMin = 0;  ///< the wait that followed
     static constexpr double dRewardedVideoLastShowTimeIntervelSec = 60;

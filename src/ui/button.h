@@ -84,6 +84,8 @@ public:
     float getWidth() const { return Width; }
     float getHeight() const { return Height; }
     Rect hitArea() const { return {X, Y, Width, Height}; }
+    /// The edges count as inside.
+    bool contains(Vec2 p) const { return p.x >= X && p.x <= X + Width && p.y >= Y && p.y <= Y + Height; }
     Rect getOriginalDimension() const { return OriginalDimensions; }
     Rect getCurrentDimension() const { return CurrentButtonDimensions; }
 

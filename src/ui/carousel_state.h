@@ -12,6 +12,10 @@ class Camera;
 }  // namespace platform
 
 constexpr int kCarouselHeroCount = 5;
+constexpr float kCarouselRestingScale = 1.085f;
+
+/// The carousel is built round the vertical axis, far below the town.
+Vec3 pointOnCarousel(float degrees, float radius, float height);
 
 /// The posed heroes of the result screens, one for each hero, and the camera that films them.
 struct ResultHeroState {

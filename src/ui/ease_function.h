@@ -36,6 +36,11 @@ enum EASE_ANIMATION_TYPES : int {
     Back_easeInOut,
 };
 
+template <class Point>
+Point quadraticBezier(Point from, Point control, Point to, float t) {
+    return from * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t)) + to * (t * t);
+}
+
 /// Easing curves: the value at `fTime` of a motion from `startVal` to `endVal` that lasts
 /// `fDuration`. None clamps the time.
 class ZUQ_EaseFunction {

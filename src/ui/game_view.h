@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,12 +76,21 @@ public:
     /// 0 is Android, 1 iOS, and 2 a platform without a network.
     static int nGetCurrentPlatform() { return 0; }
 
+    /// Makes a manager that lives as long as the view.
+    template <class Manager, class... Arguments>
+    Manager* own(Arguments&&... arguments) {
+        auto manager = std::make_shared<Manager>(std::forward<Arguments>(arguments)...);
+        ownedManagers.push_back(manager);
+        return manager.get();
+    }
+    std::vector<std::shared_ptr<void>> ownedManagers;
+
     // texture_table.cpp
     static void loadTextures();
     static void loadAllCollectionImages();
     static void loadFonts();
 
-    // result_heroes.cpp, carousel.cpp
+    // posing_heroes.cpp, carousel.cpp
     static void Instantiate_3DGUIcharacters();
     static void InstantiateCharacter_select();
     /// One frame of the carousel under the latest touch (y from the top); gives the chosen hero.

@@ -6,6 +6,8 @@
 #include "core/types.h"
 #include "platform/gui.h"
 
+constexpr const char* kInterfaceFont = "Karion";
+
 /// Draws every text of the interface, all in one font: `fontKey` is accepted and ignored.
 /// Rectangles, sizes, strokes and shadows are pixels, angles degrees clockwise, and pivots
 /// fractions of the rectangle's size. Text is not clipped to its rectangle.

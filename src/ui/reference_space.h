@@ -51,3 +51,17 @@ inline Rect movedBy(Rect rect, float dx, float dy) {
 inline float referenceRatio(float width, float height) {
     return ZUQ_UIcommonFunc::reScaleX(width) / ZUQ_UIcommonFunc::reScaleY(height);
 }
+
+inline Rect withSameRatioHeight(Rect rect) {
+    return {rect.x, rect.y, rect.width, rect.width * referenceRatio(rect.width, rect.height)};
+}
+
+/// The point at those fractions of the rectangle's size, from its top left.
+inline Vec2 pivotOf(Rect rect, Vec2 fractions) {
+    return {rect.x + fractions.x * rect.width, rect.y + fractions.y * rect.height};
+}
+
+inline Rect scaledAboutCentre(Rect rect, float scale) {
+    const Vec2 size = Vec2{rect.width, rect.height} * scale;
+    return {rect.center().x - size.x / 2, rect.center().y - size.y / 2, size.x, size.y};
+}

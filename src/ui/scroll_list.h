@@ -23,5 +23,6 @@ struct ScrollList {
 };
 
 ScrollList scrollList(ListId id);
+int listRowCount(ListId id);
 /// The list that is on show and takes the gestures, if any.
 std::optional<ScrollList> activeScrollList();

@@ -2,6 +2,7 @@
 
 #include "core/types.h"
 #include "platform/input.h"
+#include "ui/reference_space.h"
 
 enum ScrollType : int { Horizontal_Scroll, Vertical_Scroll, BothHorizVert };
 
@@ -23,7 +24,7 @@ protected:
 
 /// Turns the touches over a list into scroll steps, flings and a bounce back into bounds. The
 /// list's owner keeps its position, in pixels here, and reads the fling and the bounce as it draws.
-class ZUQ_Scroller {
+class ZUQ_Scroller : public ZUQ_UIcommonFunc {
 public:
     ZUQ_Scroller() = default;
     ZUQ_Scroller(float edgeDistance, Vec2 minVelocity, int scrollType)
@@ -55,10 +56,6 @@ public:
     static float easeOutQuad(float t, float fBeginPos, float fTargetPos, float fDuration);
     static float easeInQuad(float t, float fBeginPos, float fTargetPos, float fDuration);
     static float lineartwean(float t, float fCurrentPos, float fTargetPos, float fDuration);
-    static float ScaleX(float x);
-    static float ScaleY(float y);
-    static float reScaleX(float x);
-    static float reScaleY(float y);
 
     ZUQ_GestureDetector* gesture = nullptr;
     Vec2 downTouchPos{};  ///< the previous event, y from the bottom
