@@ -35,13 +35,3 @@ enum GameoverScrollType : int { GST_Facebook, GST_TopChase, GST_Busted };
 
 /// The tabs of a mission's result board.
 enum MissionCompletedScrollType : int { MCS_FB_Friends, MCS_FB_Global };
-
-/// The gesture that the tutorial's hand demonstrates.
-enum TutorialGesture : int {
-    Gesture_None = -1,
-    Gesture_SwipeUp,
-    Gesture_SwipeDown,
-    Gesture_SwipeLeft,
-    Gesture_SwipeRight,
-    Gesture_Tap,
-};

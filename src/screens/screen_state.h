@@ -6,6 +6,7 @@
 #include "core/types.h"
 #include "platform/input.h"
 #include "screens/screen_modes.h"
+#include "track/object_codes.h"
 
 /// The screen on show and the two before it. Only setScreenMode changes them.
 struct ScreenHistory {
@@ -120,7 +121,7 @@ struct MissionStartState {
 struct RunScreenState {
     static inline float nHealth_hero = 1, nHelath_Enemy = 1;  ///< energy, 0 to 1
     static inline double nCountDownNum = 3;
-    static inline int nArrowAnimType = Gesture_None;
+    static inline int nArrowAnimType = Hint_None;
     static inline int nsizeSwipeUp = 0, nsizeSwipeDown = 0, nsizeSwipeLeft = 0, nsizeSwipeRight = 0,
                       nsizeDemoTap = 0;  ///< pixels
     static inline float SourceAbortAlert = 0,
@@ -129,6 +130,7 @@ struct RunScreenState {
     static inline bool bSuriviveRewardedVideoAvailable = true;
 
     static inline int nCurBustedFaceIdx = 0, nCurBustedBadgeIdx = 0;  ///< how many have popped in
+    static inline float fCoinWatchVideo_HandTap_StrtTime = 0;
     static inline bool bSkipButNeeded = true;
     static inline bool bSkipButEnable = false;
     static inline int nGameoverScrollType = GST_Facebook;
@@ -136,12 +138,16 @@ struct RunScreenState {
     static inline int nPurchaseType = 0;  ///< the shop's tab, one of PurchasesTypes
 };
 
+/// Where the about text starts to climb: just below its window, in reference units.
+constexpr float kAboutTextStart = 440;
+
 /// The settings, about, nickname and language windows.
 struct SettingsState {
     static inline float SettingWindow_SrcAnim = 0;  ///< the ends of the window's slide, in pixels
     static inline float SettingWindow_DestAnim = 1;
 
-    static inline float fAbtTexY = 440;        ///< how far down the about text stands, in reference units
+    static inline float fAbtTexY =
+        kAboutTextStart;                       ///< how far down the about text stands, in reference units
     static inline bool bTouchEnabled = false;  ///< a finger holds it
     static inline Vec2 prevTouchPos;
 
