@@ -1,0 +1,17 @@
+#pragma once
+
+// What the shop's drawing and its taps share.
+
+#include "store/purchase_items_data.h"
+#include "store/wallet.h"
+
+/// The item on a row below `ZUQ_GameView::shopRowCount(tab)`.
+const ZUQ_PurchaseItemsData& shopItem(int tab, int row);
+/// That row of the deals tab is a once-only offer that has been taken.
+bool isDealUsedUp(int row);
+
+/// Buys the boost's next level, or says what is missing.
+void buyUpgrade(int item);
+
+/// Draws the three balances above the list, and runs their count-ups.
+void drawShopCounters();

@@ -1,0 +1,121 @@
+// The lives, keys and coins above the shop's list. A grant is in the balance at once; its counter
+// swells, counts up to it and shrinks again.
+
+#include <algorithm>
+#include <array>
+
+#include "core/constants.h"
+#include "core/hero.h"
+#include "store/reward_list.h"
+#include "store/shop.h"
+#include "ui/drawing.h"
+#include "ui/game_view.h"
+
+namespace {
+
+using C = ZUQ_Constants;
+using View = ZUQ_GameView;
+
+class CountUp {
+public:
+    void start(int amount) {
+        granted = uncounted = uncounted + amount;
+        enter(Stage::Swelling);
+    }
+
+    void advance() {
+        if (stage == Stage::Idle) return;
+        if (stage == Stage::Counting) {
+            const float share = tween.easeFunctions(0, 1, kStageSeconds, Linear);
+            uncounted = tween.isAnimFinished() ? 0 : granted - static_cast<int>(granted * share);
+        } else {
+            scale = tween.easeFunctions(1, kSwollenScale, kStageSeconds, Back_easeOut);
+        }
+        if (!tween.isAnimFinished()) return;
+        enter(stage == Stage::Swelling   ? Stage::Counting
+              : stage == Stage::Counting ? Stage::Shrinking
+                                         : Stage::Idle);
+    }
+
+    bool isCounting() const { return stage == Stage::Counting; }
+
+    float scale = 1;
+    int uncounted = 0;  ///< the part of the balance that the counter does not show yet
+
+private:
+    enum class Stage { Idle, Swelling, Counting, Shrinking };
+    static constexpr float kStageSeconds = 1;
+    static constexpr float kSwollenScale = 1.5f;
+
+    void enter(Stage next) {
+        stage = next;
+        tween.resetAllValues();
+        tween.setIsReverse(next == Stage::Shrinking);
+        if (next == Stage::Idle) scale = 1;
+    }
+
+    Stage stage = Stage::Idle;
+    ZUQ_Animator tween;
+    int granted = 0;
+};
+
+std::array<CountUp, kCurrencyCount> countUps;
+
+/// Reference units from the corner of the counter's rectangle.
+struct CounterLayout {
+    const Rect& counter;
+    Rect plate;
+    Rect icon;
+    float numberX;
+};
+const std::array<CounterLayout, kCurrencyCount> kCounters = {{
+    {View::rect_LifecountPurchasewindow, {-11, -3, 60, 25}, {-26, -7, 32, 32}, 0},
+    {View::rect_KeycountPurchasewindow, {-18, -3, 60, 25}, {-30, -6, 33, 30}, -7},
+    {View::rect_CoincountPurchasewindow, {-20, -3, 65, 25}, {-39, -4, 30, 30}, -5},
+}};
+
+void drawCounter(Currency currency) {
+    const CounterLayout& layout = kCounters.at(currency);
+    const CountUp& countUp = countUps.at(currency);
+    const auto placed = [&](Rect part) {
+        return movedBy(scaledRect(part.x, part.y, part.width, part.height), layout.counter.x,
+                       layout.counter.y);
+    };
+    Rect icon = placed(layout.icon);
+    if (currency == Currency_Coins) icon.height = icon.width;
+
+    const gui::SavedState saved;
+    gui::scaleAround(Vec2(countUp.scale), layout.counter.center());
+    drawPicture(C::_Button_Blue, placed(layout.plate));
+    drawPicture(iconOf(currency), icon);
+    drawCounterNumber(movedBy(layout.counter, sx(layout.numberX), 0),
+                      std::max(0, balanceOf(currency) - countUp.uncounted));
+}
+
+void keepCountingSound(bool counting) {
+    const ZUQ_Hero& hero = *View::pHero;
+    platform::AudioSource& source = *hero._AudioSource2;
+    if (!counting) {
+        if (source.isPlaying()) source.stop();
+    } else if (hero.nSound == Toggle_On && !source.isPlaying()) {
+        source.object().setPosition(hero.object().position());
+        source.setClip(hero._AudioClips[Sound_ScoreUp]);
+        source.loop = true;
+        source.setVolume(1);
+        source.play();
+    }
+}
+
+}  // namespace
+
+void ZUQ_GameView::purchase_Items_Adding_Anim(int type, int src, int dest) {
+    if (type >= 0 && type < kCurrencyCount) countUps[type].start(dest - src);
+}
+
+void drawShopCounters() {
+    for (const Currency currency : {Currency_Lives, Currency_Keys, Currency_Coins}) {
+        countUps[currency].advance();
+        drawCounter(currency);
+    }
+    keepCountingSound(std::ranges::any_of(countUps, &CountUp::isCounting));
+}
