@@ -7,7 +7,6 @@
 #include "core/preference.h"
 #include "platform/http.h"
 #include "platform/system.h"
-#include "social/lib_face_book.h"
 #include "store/ad_manager.h"
 #include "store/life_calc.h"
 #include "store/task_host.h"
@@ -20,8 +19,6 @@ using View = ZUQ_GameView;
 
 enum PlatformCode : int { Platform_Android, Platform_Ios, Platform_Offline };
 
-constexpr double kSecondsBetweenFriendRefreshes = 6 * 3600;
-
 bool isScreenOneOf(std::initializer_list<ScreenModes> screens) {
     return std::ranges::find(screens, View::nScreenMode) != screens.end();
 }
@@ -31,7 +28,7 @@ void leaveForBackground(ZUQ_Hero& hero) {
     const bool inRun = View::bOutOfEnergyTextAlert || isScreenOneOf({Screen_GameScreen, Screen_PauseScreen,
                                                                      Screen_SurviveScreen, Screen_Tutorial});
     hero.bLifeHeldInBackground = inRun && hero.pZUq_LifeCalc->nCurLifeCount > 0;
-    if (hero.bLifeHeldInBackground) hero.decrease_LifeCount();
+    if (hero.bLifeHeldInBackground) hero.decrease_LifeCount(1);
 
     if (isScreenOneOf({Screen_GameScreen, Screen_Tutorial})) View::pauseButtonEvents();
     ZUQ_Preference::getInstance()->_SaveAll();
@@ -48,20 +45,10 @@ void showAdOnReturn(ZUQ_Hero& hero) {
     View::pAds->ShowInterstitial(false);
 }
 
-void refreshStaleFriendList() {
-    const auto now = static_cast<double>(View::currentTimeSecs());
-    if (now - View::timeTorRefreshFBlistDict < kSecondsBetweenFriendRefreshes) return;
-    if (!View::pFacebook || !View::pFacebook->isLoggedIn() || !ZUQ_Hero::isConnectedInternet()) return;
-
-    View::timeTorRefreshFBlistDict = now;
-    if (View::pRefreshFBlistAction)
-        View::pRefreshFBlistAction(View::pGetCompleted, nullptr, nullptr, nullptr);
-}
-
 void returnFromBackground(ZUQ_Hero& hero) {
     showAdOnReturn(hero);
     hero.bCanShowAdOnForeGround = true;
-    refreshStaleFriendList();
+    View::refreshFriendsIfStale();
     if (std::exchange(hero.bLifeHeldInBackground, false)) hero.pZUq_LifeCalc->forceAddLifeCount(1);
     if (View::bGameUpdateAlert) View::GameUpdateAlert_close_ButEvents();
 }

@@ -180,7 +180,7 @@ void ZUQ_GameView::draw_DailyChallengeScreen() {
     drawRows(ListId::DailyChallenge, nDailyChallengeCount, drawCalendarRow);
 
     if (pHero->nBezierAnimUIelementCount == 0) bDailyChallenge_GiftAddingAnim = false;
-    if (bDailyChallenge_GiftAddingAnim) pHero->BezierMovement_UiElements();
+    if (bDailyChallenge_GiftAddingAnim && gui::isRepaint()) pHero->BezierMovement_UiElements();
 }
 
 void ZUQ_GameView::buyButevents_DailyChallenge() {

@@ -242,7 +242,7 @@ void ZUQ_LuckyWheel::drawHandAnim() {
 
     fHandAnimtime += platform::frameTime() * kSweepsPerSecond;
     if (fHandAnimtime >= 1) fHandAnimtime = 0;
-    const Vec2 corner = ZUQ_Animator::Bezier_2D({240, 215}, {260, 268}, {185, 300}, fHandAnimtime);
+    const Vec2 corner = ZUQ_EaseFunction::getBezierCurve({240, 215}, {260, 268}, {185, 300}, fHandAnimtime);
     View::pZuq_Textures->DrawTexture_coords(C::_HandTap, scaledSquare(corner.x, corner.y, 55),
                                             kPointingFrame);
 }
