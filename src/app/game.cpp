@@ -1,16 +1,24 @@
 #include "app/game.h"
 
 #include "platform/behaviour.h"
+#include "platform/channel.h"
+#include "store/channel_ads.h"
+#include "store/lucky_wheel.h"
 
 namespace {
 
 constexpr int kLoadingScene = 2;
 
 /// The classes that scenes and templates may name.
-void registerBehaviours() {}
+void registerBehaviours() {
+    platform::registerBehaviour<GameScene>("GameScene");
+    platform::registerBehaviour<ZUQ_LuckyWheel>("ZUQ_LuckyWheel");
+}
 
 /// The stand-ins for the services of a phone.
-void startLocalServices() {}
+void startLocalServices() {
+    platform::channel::onNewCanvas([](SceneObject canvas) { canvas.add<CanvasFix>(); });
+}
 
 }  // namespace
 
