@@ -136,7 +136,8 @@ public:
     /// `idx` is a `SoundIdx`, or with `bIsCoinSound` the number of a coin sound.
     void playSound(int idx, float _volumeScale, bool bIsCoinSound);
     /// `action` is an `EnvironmentSoundAction`. The caller minds the sound setting.
-    void playEnvironmentSound(int SoundID, int action, Vec3 pos, float volume, bool is3dSound, bool isloop, float mindistanceVal, float maxdistanceVal);
+    void playEnvironmentSound(int SoundID, int action, Vec3 pos, float volume, bool is3dSound, bool isloop,
+                              float mindistanceVal, float maxdistanceVal);
     /// Pauses or resumes the music and every lasting sound of the run.
     void isPausedSounds(bool flag);
 
@@ -175,7 +176,8 @@ public:
     // run/auto_play.cpp
     void autoPlay();
     /// Steers round what lies ahead. Gives the `Collision_Based_Anim_Type` that must be jumped or slid.
-    int AIMode_CollisonCheck(float PlayerdistFrmStrtPnt, Vec3 playerPos, float offset, bool TravRev, float TotPathLength, float playerSpd, int AIPlayerPathID);
+    int AIMode_CollisonCheck(float PlayerdistFrmStrtPnt, Vec3 playerPos, float offset, bool TravRev,
+                             float TotPathLength, float playerSpd, int AIPlayerPathID);
 
     // run/speed_and_energy.cpp
     void EnergyMeterCalcHero();
@@ -205,7 +207,9 @@ public:
     void PlayerMovement();
     void MovingInPath(Vec3 curpos, Vec3 nextpos, Vec3 prevpos, Vec3 endpos);
     /// Nudges `selectedDist` along the curve until the step from `prevHeroPos` suits the speed.
-    static Vec3 VelocityOptimization(float speed, Vec3 prevHeroPos, Vec3 calcHeroPos, float frameTime, float& selectedDist, Vec3 prevPos, Vec3 curPos, Vec3 nextPos, Vec3 endPos);
+    static Vec3 VelocityOptimization(float speed, Vec3 prevHeroPos, Vec3 calcHeroPos, float frameTime,
+                                     float& selectedDist, Vec3 prevPos, Vec3 curPos, Vec3 nextPos,
+                                     Vec3 endPos);
     void PartialObjPlacementTechnique();
     void enterStreet();
 
@@ -236,6 +240,10 @@ public:
     /// The level in play is a mission of this MissionTypes.
     bool isMissionOf(int missionType) const;
     bool isCoinMission() const;
+    /// What a coin is worth now: 1, 2 or 3.
+    int coinMultiplier() const {
+        return bCoin_2x ? CoinLook_Double : bCoin_3x ? CoinLook_Triple : CoinLook_Plain;
+    }
 
     // Powers (track/powers.cpp, track/coin_pickup.cpp, track/see_through.cpp)
     /// Once a frame while `bSplPowersActivated`: runs the timers and the magnet.

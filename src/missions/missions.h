@@ -58,6 +58,13 @@ struct ZUQ_Missions {
     int nBaseLevelIdx = 0;
     int nBringBackItemInnerType = 0;  ///< a BringBackItems
 
+    /// The row in use that collects this kind; -1 for none.
+    int multipleCollectionRow(int kind) const {
+        for (int row = 0; row < nNumOfMultipleCollection; ++row)
+            if (nMultipleCollectionDatas.at(row)[MCD_ObjType] == kind) return row;
+        return -1;
+    }
+
     bool operator==(const ZUQ_Missions&) const = default;
 };
 

@@ -94,6 +94,8 @@ public:
     void CumulativeProbCalc();
     /// Makes the streets busier every 20 seconds.
     void objDiffcultySelection();
+    /// Derives `fRandValFrObjPlacing` from the level's obstacle density.
+    static void updateObjectSpacing();
     int DynObjSeletion(int PathID) const;
     int EnergyObjIndexSeletion(int PathID) const;
     int specialPowerObjIndexSeletion(int PathID);

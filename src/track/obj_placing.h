@@ -19,6 +19,8 @@ public:
     static void objDestruction();
     /// Entry `index` of `dynObjList`. Empty when there is none: the list is rebuilt on every street.
     static SceneObject placedObject(int index);
+    /// The name of the bottle that the surprise attacker throws.
+    static std::string attackerBottleName();
 
     // Powers, and the glows around smoke bombs
     static void splPowersPlacing(const ObjInfoList& records);

@@ -50,8 +50,8 @@ enum ObjectCode : int {
 
     Code_WideBarRed = 200,
     Code_WideBarOrange,
-    Code_BarrelBarRed,
-    Code_BarrelBarOrange,
+    Code_BoomGateRed,
+    Code_BoomGateOrange,
     Code_BarRed,
     Code_BarOrange,
     Code_TwoLaneBar,
@@ -102,5 +102,5 @@ constexpr bool isVehicleCode(int code) {
 /// The swipe hint of the first levels (`ZUQ_GameView::nArrowAnimType`).
 enum TutorialHint : int { Hint_None = -1, Hint_Jump, Hint_Slide, Hint_Left, Hint_Right, Hint_Tap };
 
-/// The look of the coins on the street (`ZUQ_ObjPlacing::Change_CoinTexture`).
+/// The look of the coins on the street, which is also what each is worth.
 enum CoinLook : int { CoinLook_Plain = 1, CoinLook_Double, CoinLook_Triple };

@@ -12,6 +12,8 @@ enum PatternDetails : int {
     PD_MinDistBtwPatterns,  ///< the clearance before and after
 };
 
+enum PatternColumn : int { Column_Left, Column_Centre, Column_Right };
+
 /// The cells that keep a slot for an item.
 enum PatternTrapIDx : int { PTI_Collection = 10, PTI_Special = 20 };
 

@@ -7,7 +7,8 @@
 /// Holds its object still until the hero launches it or knocks it aside.
 class Projectile : public platform::Behaviour {
 public:
-    void start() override;
+    /// Gives the object its body.
+    void awake() override;
 
     Ref<platform::Body> Rb;
     float fMovForce = 1.5f;  ///< the impulse of a knock
@@ -16,8 +17,7 @@ public:
     bool btest = false;      ///< under way
 
 protected:
-    void launch();
-    void knockAside();
+    void release(Vec3 velocity);
 };
 
 /// A ball that the hero has reached.

@@ -1,0 +1,127 @@
+#include "track/collectables.h"
+
+#include "core/constants.h"
+#include "platform/clock.h"
+#include "track/placement_rules.h"
+
+namespace {
+
+constexpr float kItemWidth = 0.25f;
+
+CollectableRule levelRule(int kind) {
+    return {kind, ZUQ_Constants::nCollItemPlacingProb, ZUQ_Constants::fMinDistBtwCollectionItems};
+}
+
+/// Lays the collectables of one pass. Single items take the lanes in turn, across all its streets.
+class CollectableLayout {
+public:
+    explicit CollectableLayout(ZUQ_PathInfo& walker) : walker(walker) {}
+
+    void fill(int street) {
+        constexpr int kMaxIterations = 200;
+        path = street;
+        end = walker.pathLength.at(path) - kStreetEndMargin;
+        cursor = kStreetStartMargin;
+        walker.objDetInCurPath(path);
+
+        bool hasRow = false;
+        for (int iteration = 0; iteration < kMaxIterations && cursor < end;) {
+            rule = drawCollectableRule(rule);
+            const Obstruction next = obstructionBeyond(walker, cursor, {.distance = end});
+            const float extraRoom = itemSpacingDraw();
+            if (!hasRow && wantsRowBefore(next)) {
+                layRow();
+                hasRow = true;
+                continue;
+            }
+            laySingleItem(next, extraRoom);
+            laneIndex = (laneIndex + 1) % 3;
+            ++iteration;
+        }
+    }
+
+private:
+    bool isLucky() const { return percentDraw() < rule.percent; }
+
+    bool wantsRowBefore(const Obstruction& next) const {
+        constexpr float kRowRoom = 6;
+        constexpr int kRowPercent = 10;
+        return isLucky() && next.distance - next.width / 2 - cursor > kRowRoom && percentDraw() < kRowPercent;
+    }
+
+    void layRow() {
+        float distance = cursor + 1.5f * rule.gap;
+        cursor = distance + kItemWidth / 2;
+        const float lane = walker.offset_Adjustment_fr_Splpowers(pickOne(lanesOf(walker)), path, distance);
+        for (int left = platform::randomInt(2, 4); left > 0 && cursor <= end; --left) {
+            put(distance, lane, kOpenRoadItemHeight);
+            distance = cursor + 1.5f;
+            cursor = distance + 2.25f;
+        }
+    }
+
+    void laySingleItem(const Obstruction& next, float extraRoom) {
+        constexpr int kRewardPercent = 20;
+        if (percentDraw() < kRewardPercent && isLucky() && next.isJumpOrSlide() &&
+            next.distance - cursor < rule.gap + kItemWidth + next.gap + next.width / 2) {
+            cursor = next.distance + rule.gap + kItemWidth + extraRoom;
+            putByChance(next.distance, rewardLane(walker, next), rewardHeight(next));
+            return;
+        }
+
+        const float distance = cursor + rule.gap + extraRoom;
+        if (distance >= next.approach()) {
+            cursor = next.farEdge();
+            return;
+        }
+        cursor = distance + kItemWidth / 2;
+        putByChance(distance, lanesOf(walker)[laneIndex], kOpenRoadItemHeight);
+    }
+
+    void putByChance(float distance, float lane, float height) {
+        if (distance < end && isLucky())
+            put(distance, walker.offset_Adjustment_fr_Splpowers(lane, path, distance), height);
+    }
+
+    void put(float distance, float lane, float height) {
+        const MissionItemShape shape{
+            .length = kItemWidth, .width = kItemWidth, .height = height, .height1 = 0.25f, .lifetime = 2};
+        walker.pObj->missionObj_PlacedDetails.push_back(
+            placedAt(walker, missionItem(rule.kind, shape, rule.gap), path, distance, lane));
+    }
+
+    ZUQ_PathInfo& walker;
+    CollectableRule rule = levelRule(Diamonds);
+    int laneIndex = 0;
+
+    int path = 0;
+    float cursor = 0, end = 0;
+};
+
+}  // namespace
+
+CollectableRule drawCollectableRule(const CollectableRule& fallback) {
+    const ZUQ_Missions& level = currentLevel();
+    if (level.nMissionType != MT_MultipleCollection) return levelRule(level.nCollectionInnerItemType);
+
+    const int draw = percentDraw();
+    int total = 0;
+    for (int i = 0; i < level.nNumOfMultipleCollection; ++i) {
+        const auto& row = level.nMultipleCollectionDatas.at(i);
+        total += row[MCD_ObjProb];
+        if (total >= draw)
+            return {row[MCD_ObjType], row[MCD_PlacingProb], static_cast<float>(row[MCD_MinDist])};
+    }
+    return fallback;
+}
+
+void ZUQ_PathInfo::CollectionObjPlacementInObjstacles(const std::vector<int>& PIDx) {
+    constexpr float kRefillSeconds = 30;
+    CollectableLayout layout(*this);
+    for (const int path : PIDx) {
+        patternBased_TrapItems_Placement(path, PTI_Collection);
+        if (!isDueForMissionItems(*this, path, kRefillSeconds)) continue;
+        collItemPlacdTimeInPath.at(path) = platform::gameTime();
+        layout.fill(path);
+    }
+}

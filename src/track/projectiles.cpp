@@ -1,0 +1,50 @@
+#include "track/projectiles.h"
+
+#include "run/anim_states_cntrler.h"
+#include "run/run_state.h"
+
+namespace {
+
+bool isHeroJumping() {
+    return ZUQ_AnimStatesCntrler::nHeroAnimState == Human_Anim_Jumping;
+}
+
+}  // namespace
+
+void Projectile::awake() {
+    Rb = object().getOrAdd<platform::Body>();
+    Rb->isKinematic = true;
+    Rb->useGravity = false;
+}
+
+void Projectile::release(Vec3 velocity) {
+    Rb->isKinematic = false;
+    Rb->useGravity = true;
+    Rb->velocity = velocity;
+    btest = true;
+}
+
+void ZUQ_KickObjects::fixedUpdate() {
+    if (RunFlags::bGameOver || btest) return;
+    if (KickAndThrowFlags::bkickObjFly) {
+        release(vel);
+        Rb->angularVelocity = vel / 2.0f;
+    } else if (KickAndThrowFlags::bKickObjMoving && !isHeroJumping()) {
+        release(dir * fMovForce);
+    }
+}
+
+void ZUQ_ThrowObjects::fixedUpdate() {
+    constexpr float kTumble = 1000;  // as fast as a body can turn
+    if (!Rb->isKinematic) Rb->angularVelocity = Vec3(kTumble);
+    if (RunFlags::bGameOver || btest) return;
+    if (KickAndThrowFlags::bPickdObjCanThrow)
+        release(vel);
+    else if (KickAndThrowFlags::bThrowObjMoving && !isHeroJumping())
+        release(dir * fMovForce);
+}
+
+bool wasLaunchedByHero(SceneObject object) {
+    const Ref<Projectile> projectile = object ? object.get<Projectile>() : nullptr;
+    return projectile && projectile->vel != Vec3();
+}
