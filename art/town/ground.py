@@ -13,12 +13,12 @@ from .layout import LANE
 from .parts import plain, wall
 
 KERB = 0.05
-SEA_LEVEL = -0.7
+SEA_LEVEL = -0.56
 STEP = 0.5
 ROAD_EDGES = (-1, -0.6, -0.2, 0.2, 0.6, 1)
-VERGE = {"city": 2.0, "market": 2.3, "forest": 2.3, "bridge": 1.6}  # how far out the textured ground goes
+VERGE = {"city": 2.0, "market": 2.3, "forest": 2.3, "bridge": 1.34}  # how far out the textured ground goes
 LAND = 5  # half the width of the land under a junction or a wood
-PIT_DEPTH = 0.6
+PIT_DEPTH = 0.54  # no deeper than the sea, which reaches under the land near bridges
 
 
 def stations(start, end, step=STEP):
@@ -114,6 +114,11 @@ def hole(pit):
 def marking(outline):
     """Paint on the road, from an (x, z) outline."""
     return plain(shapes.polygon(outline).turned(x=90).moved(y=0.004), "#f6f6f6")
+
+
+def threshold():
+    """A band of stones across the road, where one surface gives way to another."""
+    return wall((-1, 0.004, -0.12), (2, 0, 0), (0, 0, 0.24), "#e8dfd0", "stones", (0.5, 9))
 
 
 def zebra():

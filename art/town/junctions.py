@@ -79,7 +79,7 @@ def _signpost(model, arm):
     if not wooded:
         parts.append(ground.lane_arrows(ways).placed((0, 0, model.reach - 0.4), (0, 180, 0)))
     if model.junction.district == "city":
-        parts.append(trimming(ground.zebra().moved(z=model.zebra_distance(arm))))
+        parts.append(ground.zebra().moved(z=model.zebra_distance(arm)))
     model.put(arm, join(parts), "signs")
 
 
@@ -92,50 +92,46 @@ def _row(model, start, end, front):
 
 
 def _built_corner(model, arm):
-    district, reach, rng = model.junction.district, model.reach, model.rng
+    district, reach = model.junction.district, model.reach
     first, second = model.is_open(arm), model.is_open(arm + 1)
     if first and second and model.junction.square:
-        parts = [
-            _row(model, FRONT, SQUARE + 0.1, SQUARE),
-            _swapped(_row(model, FRONT, SQUARE + 1.8, SQUARE)),
-            _square_furniture(arm),
-        ]
+        _square_corner(model, arm)
     elif first and second:
-        corner = houses.corner_house(district, rng.integers(houses.VARIANTS)).moved(FRONT, KERB, FRONT)
-        beyond = FRONT + houses.DEPTH
-        parts = [corner, _row(model, beyond, reach, FRONT + 0.1), _swapped(_row(model, beyond, reach, FRONT + 0.1))]
+        corner = houses.corner_house(district, model.rng.integers(houses.VARIANTS)).moved(FRONT, KERB, FRONT)
+        rows = [_row(model, FRONT + houses.DEPTH, reach, FRONT + 0.1) for _ in range(2)]
+        model.put(arm, join([corner, rows[0], _swapped(rows[1])]))
     else:
         row = _row(model, FRONT, reach, FRONT + 0.1)
-        parts = [row if first else _swapped(row)]
-    parts.append(furniture.lamp().moved(1.2, KERB, 1.2) if not model.junction.square else join([]))
-    for is_open, turn in ((first, lambda mesh: mesh), (second, _swapped)):
-        if is_open and not model.junction.square:
-            parts.append(turn(facing_road(trimming(furniture.planter()), 1, 1.25, 3.4, KERB)))
-    outside = ground.quay((reach, 0), (reach, reach), cell=2.5)
-    model.put(arm, join([*parts, outside.moved(y=-0.07), _swapped(outside).moved(y=-0.07), ground.yard(3, reach)]))
+        model.put(arm, row if first else _swapped(row))
 
-
-def _square_furniture(arm):
-    """The opening camera sweeps over the middle of the first corner, so that stays bare."""
-    parts = [
-        furniture.lamp().moved(1.2, KERB, 4.2),
-        furniture.street_tree(3).moved(4, KERB, 4),
-        furniture.street_tree(0).moved(4, KERB, 1.5),
-        facing_road(furniture.bench(), 1, 3.9, 2.7, KERB),
-    ]
-    parts += [facing_road(furniture.planter(), 1, 1.2, along, KERB) for along in (2.95, 3.6)]
-    if arm == 0:
-        return join([*parts, *(furniture.bunting(3.6, index, 2.3).moved(z=z) for index, z in enumerate((4.65, 5.8)))])
-    return _swapped(
-        join(
-            [
-                *parts,
-                furniture.fountain().moved(2.4, KERB, 2.5),
-                furniture.parasol(0).moved(2.2, KERB, 3.9),
-                furniture.parasol(1).moved(3.1, KERB, 3.9),
-            ]
+    if not model.junction.square:
+        planter = facing_road(trimming(furniture.planter()), 1, 1.25, 3.4, KERB)
+        model.put(
+            arm, join([furniture.lamp().moved(1.2, KERB, 1.2), *[planter] * first, *[_swapped(planter)] * second])
         )
-    )
+    outside = ground.quay((reach, 0), (reach, reach), cell=2.5).moved(y=-0.07)
+    model.put(arm, join([outside, _swapped(outside), ground.yard(3, reach)]), "quays")
+
+
+def _square_corner(model, arm):
+    """Cut finely, because the home screen looks up the first arm and sees little of the rest.
+
+    The opening camera sweeps over the middle of the first corner, so that stays bare.
+    """
+
+    def put(name, meshes):
+        model.put(arm, join(meshes) if arm == 0 else _swapped(join(meshes)), f"{name}{arm}")
+
+    put("side", [_row(model, FRONT, SQUARE + 0.1, SQUARE), _swapped(_row(model, 3.3, SQUARE + 1.8, SQUARE))])
+    put("side", [furniture.street_tree(3).moved(4, KERB, 4), furniture.street_tree(0).moved(4, KERB, 1.5)])
+    put("side", [facing_road(furniture.bench(), 1, 3.9, 2.7, KERB)])
+    put("mouth", [_swapped(_row(model, FRONT, 3.3, SQUARE)), furniture.lamp().moved(1.2, KERB, 4.2)])
+    put("mouth", [facing_road(furniture.planter(), 1, 1.2, along, KERB) for along in (2.95, 3.6)])
+    if arm == 0:
+        put("mouth", [furniture.bunting(3.6, index, 2.15).moved(z=z) for index, z in enumerate((4.65, 5.8))])
+    else:
+        put("side", [furniture.parasol(index).moved(x, KERB, 3.9) for index, x in enumerate((2.4, 3.2))])
+        put("side", [furniture.fountain().moved(2.4, KERB, 2.5)])
 
 
 def _plant(model, mesh, x, z, height, scale=(0.95, 1.35)):

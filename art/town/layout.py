@@ -125,6 +125,12 @@ class Street(Line):
             mesh, positions=self.to_world(mesh.positions), normals=self._turned(mesh.normals, mesh.positions[:, 2])
         )
 
+    def wedge(self, mesh):
+        """Like `bend`, but in one straight piece, so that flat walls stay flat and keep their windows."""
+        along = mesh.positions[:, 2:]
+        near, far = (self.to_world(mesh.positions * (1, 1, 0) + (0, 0, end)) for end in (along.min(), along.max()))
+        return replace(self.bend(mesh), positions=near + (far - near) * (along - along.min()) / np.ptp(along))
+
     def stand(self, mesh, point, yaw=0, scale=1):
         """Puts a mesh at a point of street space without bending it."""
         return mesh.placed(self.to_world(point), (0, self.heading(point[2]) + yaw, 0), scale)

@@ -31,17 +31,17 @@ class StreetModel(Model):
         self.street, self.rng = street, np.random.default_rng(street.number)
         self.lids = []
 
-    def _piece(self, distance):
+    def piece_at(self, distance):
         count = max(1, round((self.street.last - self.street.first) / SCENERY_PIECE))
         share = (distance - self.street.first) / (self.street.last - self.street.first)
         return f"scenery{int(np.clip(share * count, 0, count - 1))}"
 
     def lay(self, mesh):
         """Adds scenery that is in street space and bends with the street."""
-        self.add(self._piece(mesh.positions[:, 2].mean()), self.street.bend(mesh))
+        self.add(self.piece_at(mesh.positions[:, 2].mean()), self.street.bend(mesh))
 
     def stand(self, mesh, point, yaw=0, scale=1):
-        self.add(self._piece(point[2]), self.street.stand(mesh, point, yaw, scale))
+        self.add(self.piece_at(point[2]), self.street.stand(mesh, point, yaw, scale))
 
     def spots(self, spacing, margin=0.5, jitter=0):
         """Distances about `spacing` apart between the two junctions."""
@@ -72,13 +72,17 @@ def _pave(model):
         )
     for pit in pits:
         model.lay(ground.hole(pit))
+    for junction, distance in ((street.start, street.first), (street.end, street.last)):
+        if junction.district != street.district:
+            model.lay(trimming(ground.threshold().moved(z=distance)))
 
 
 def _build_terraces(model, setbacks):
     street, back = model.street, 3.9 if model.street.district == "city" else 4.2
     for side in SIDES:
         for house, distance in houses.terrace(model.rng, street.district, street.first, street.last):
-            model.lay(facing_road(house, side, pick(model.rng, setbacks), distance, KERB))
+            placed = facing_road(house, side, pick(model.rng, setbacks), distance, KERB)
+            model.add(model.piece_at(distance), street.wedge(placed))
     for start, end in model.stretches(2.5):
         yard = wall((back - 0.7, KERB, start), (0.7, 0, 0), (0, 0, end - start), TURF, cell=(9, 9))
         shore = yard + ground.quay((back, start), (back, end), cell=9)
@@ -86,7 +90,7 @@ def _build_terraces(model, setbacks):
 
 
 def _city(model):
-    _build_terraces(model, (1.62, 1.72, 1.85, 1.98))
+    _build_terraces(model, (1.62, 1.72, 1.82, 1.93))
     small = (furniture.bench(), furniture.hydrant(), furniture.planter(), furniture.letter_box(), furniture.planter())
     for index, distance in enumerate(model.spots(1.6, margin=0.9)):
         for side in SIDES:
@@ -104,7 +108,7 @@ def _city(model):
 
 
 def _market(model):
-    _build_terraces(model, (2.1, 2.2, 2.28))
+    _build_terraces(model, (2.05, 2.15, 2.24))
     rng = model.rng
     for index, distance in enumerate(model.spots(1.35, margin=0.8)):
         for side in SIDES:

@@ -124,13 +124,14 @@ def clouds():
     for index in range(20):
         base = (0.86, 0.62, 0.76, 0.42)[index % 4] * height * 2 + rng.uniform(-18, 18)
         center, size = (index + rng.uniform(0, 0.6)) * width / 10, rng.uniform(20, 30) * (1.7 - base / height / 2)
+        radii = np.array([0.55, 0.9, 1.2, 0.9, 0.55]) * (1, *rng.uniform(0.75, 1.3, 3), 1)
         for x in (center - width * 2, center, center + width * 2):
-            for across, radius in ((-2.1, 0.55), (-1.2, 0.9), (0, 1.3), (1.25, 0.95), (2.2, 0.6)):
+            for across, radius in zip((-2.1, -1.2, 0, 1.25, 2.2), radii):
                 middle, reach = x + across * size, radius * size
                 ImageDraw.Draw(cover).ellipse((middle - reach, base - reach * 1.8, middle + reach, base), 245)
             ImageDraw.Draw(cover).rectangle((x - 2.1 * size, base - size * 0.6, x + 2.2 * size, base), 245)
             ImageDraw.Draw(light).ellipse((x - 3 * size, base - size * 0.5, x + 3 * size, base + size * 0.5), 0)
     lit = np.asarray(light.filter(ImageFilter.GaussianBlur(7)))[..., None] / 255
     pixels = mix("#cfe2fa", WHITE, lit) * 255
-    pixels[..., 3] = np.asarray(cover.filter(ImageFilter.GaussianBlur(1.5)))
+    pixels[..., 3] = np.asarray(cover.filter(ImageFilter.GaussianBlur(0.8)))
     return Image.merge("RGBA", [band.reduce(2) for band in Image.fromarray(pixels.astype(np.uint8)).split()])

@@ -10,14 +10,15 @@ from toolkit.mesh import join
 from toolkit.palette import *
 
 from . import furniture, houses, nature
-from .ground import KERB, SEA_LEVEL
+from .ground import KERB, SEA_LEVEL, VERGE
 from .layout import ROAD_HEIGHT, STREETS
 from .model import WATER
 from .parts import BACK, DOWN, FRONT, UP, block, pick, plain, pole, trimming, turned_part, wall
 from .surfaces import TURF
 
 SIDES = (-1, 1)
-RAIL = 1.5  # how far out the railings stand
+DECK = VERGE["bridge"]  # half its width
+RAIL, WALKWAY = DECK - 0.06, DECK - 0.2  # how far out the railings and the lamps stand
 SHORE_DEPTH, SHORE_END = 2.5, 11
 WATER_CELL, WATER_PERIOD, SIGHT = 5, 2.5, 22
 
@@ -31,13 +32,15 @@ def _railing(model, color):
         rail = block(
             (0.07, 0.045, end - start), (RAIL, KERB + 0.28, (start + end) / 2), color, hide=(DOWN, FRONT, BACK)
         )
-        girder = wall((1.6, -0.22, start), (0, 0, end - start), (0, 0.22 + KERB, 0), color, cell=(9, 9))
+        girder = wall((DECK, -0.22, start), (0, 0, end - start), (0, 0.22 + KERB, 0), color, cell=(9, 9))
         right = join([trimming(join(posts)), rail, girder, block((0.1, 0.38, 0.1), (RAIL, KERB, start), WHITE)])
         model.lay(right + right.mirrored())
 
 
 def _pier(model, distance):
-    model.stand(block((3.7, -SEA_LEVEL - 0.02, 0.7), (0, SEA_LEVEL - 0.05, 0), STONE, "stones"), (0, 0, distance))
+    model.stand(
+        block((2 * DECK + 0.5, -SEA_LEVEL - 0.02, 0.7), (0, SEA_LEVEL - 0.05, 0), STONE, "stones"), (0, 0, distance)
+    )
 
 
 def _span_edges(model, length):
@@ -49,17 +52,17 @@ def _suspension(model, color):
     top, edges = 3.3, _span_edges(model, 6)
     if len(edges) % 2 == 0:
         edges = np.linspace(edges[0], edges[-1], len(edges) + 1)
-    legs = [block((0.2, top + 0.2, 0.26), (side * 1.62, -0.1, 0), color) for side in SIDES]
-    beams = [block((3.04, 0.2, 0.16), (0, y, 0), color, hide=((1, 0, 0), (-1, 0, 0))) for y in (2.15, 2.95)]
-    braces = [pole((side * 1.52, 2.3, 0), (0, 3, 0), 0.05, color) for side in SIDES]
-    caps = [turned_part([(0.2, 0), (0, 0.3)], GOLD, 4, 20).moved(side * 1.62, top + 0.1, 0) for side in SIDES]
+    legs = [block((0.2, top + 0.2, 0.26), (side * (DECK + 0.08), -0.1, 0), color) for side in SIDES]
+    beams = [block((2 * DECK, 0.2, 0.16), (0, y, 0), color, hide=((1, 0, 0), (-1, 0, 0))) for y in (2.15, 2.95)]
+    braces = [pole((side * DECK, 2.3, 0), (0, 3, 0), 0.05, color) for side in SIDES]
+    caps = [turned_part([(0.2, 0), (0, 0.3)], GOLD, 4, 20).moved(side * (DECK + 0.08), top + 0.1, 0) for side in SIDES]
     for index in range(1, len(edges), 2):
         model.stand(join(legs + beams + braces + caps), (0, 0, edges[index]))
         _pier(model, edges[index])
         for low in (edges[index - 1], edges[index + 1]):
             share = np.linspace(0, 1, 7)
             cable = np.column_stack(
-                [np.full(7, 1.62), 0.4 + (top - 0.4) * share**2, low + (edges[index] - low) * share]
+                [np.full(7, DECK + 0.02), 0.4 + (top - 0.4) * share**2, low + (edges[index] - low) * share]
             )
             for a, b in zip(cable, cable[1:]):
                 right = pole(a, b, 0.035, color, 3) + pole(a, a * (1, 0, 1), 0.014, WHITE, 3)
@@ -70,7 +73,9 @@ def _arches(model, color):
     edges = _span_edges(model, 9)
     for start, end in zip(edges, edges[1:]):
         share = np.linspace(0, 1, 9)
-        bow = np.column_stack([np.full(9, 1.62), 2.3 * (1 - (2 * share - 1) ** 2), start + (end - start) * share])
+        bow = np.column_stack(
+            [np.full(9, DECK + 0.04), 2.3 * (1 - (2 * share - 1) ** 2), start + (end - start) * share]
+        )
         for index, (a, b) in enumerate(zip(bow, bow[1:])):
             right = pole(a, b, 0.085, color) + (pole(a, a * (1, 0, 1), 0.018, WHITE, 3) if index else join([]))
             model.lay(right + right.mirrored())
@@ -79,7 +84,7 @@ def _arches(model, color):
     for distance in edges:
         _pier(model, distance)
         for side in SIDES:
-            model.stand(furniture.lamp(), (side * 1.36, KERB, distance))
+            model.stand(furniture.lamp(), (side * WALKWAY, KERB, distance))
 
 
 def _promenade(model, color):
@@ -87,13 +92,13 @@ def _promenade(model, color):
         for side in SIDES:
             model.stand(
                 furniture.pennant_mast(index % 7) if index % 2 else furniture.lamp(),
-                (side * 1.4, KERB, distance),
+                (side * WALKWAY, KERB, distance),
                 90 + side * 90,
             )
         if index % 2 == 0:
             _pier(model, distance)
-            model.stand(pick(model.rng, (furniture.bench(), furniture.planter())), (1.33, KERB, distance + 1.2), 90)
-            model.stand(furniture.planter(), (-1.33, KERB, distance + 1.2), -90)
+            for side in SIDES:
+                model.stand(trimming(furniture.planter()), (side * WALKWAY, KERB, distance + 1.2), 90)
 
 
 DESIGNS = {16: (_suspension, rgba("#f04e37")), 20: (_arches, GOLD), 24: (_arches, TEAL), 3: (_promenade, BLUE)}
@@ -149,7 +154,7 @@ def _is_clear(model, point, room):
 def _float_things(model):
     for index, distance in enumerate(model.spots(4, margin=6.5, jitter=0.8)):
         is_islet = index % 3 == 1
-        point = (SIDES[index % 2] * (4.8 if is_islet else model.rng.uniform(3, 4.2)), SEA_LEVEL, distance)
+        point = (SIDES[index % 2] * (4 if is_islet else model.rng.uniform(2.5, 3.6)), SEA_LEVEL, distance)
         if _is_clear(model, model.street.to_world(point), 6):
             thing = _islet(index // 3) if is_islet else _sailing_boat(index)
             model.stand(thing, point, pick(model.rng, (60, 120, 240, 300)))
@@ -165,10 +170,10 @@ def _shore(model, junction):
 
     def has_room(mesh):
         center = mesh.positions.mean(axis=0)
-        return _is_clear(model, center, 4.6) and model.street.distance_to(center) > 2.3
+        return _is_clear(model, center, 4.6) and model.street.distance_to(center) > 2
 
     for side in SIDES:
-        start, end = sorted((side * 1.7, side * SHORE_END))
+        start, end = sorted((side * (DECK + 0.1), side * SHORE_END))
         if junction.district == "forest":
             row = [(nature.thicket(model.rng), x) for x in np.linspace(start + 0.9, end - 0.9, 6)]
         else:

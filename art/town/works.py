@@ -17,26 +17,33 @@ def _base():
     return join(block((0.18, 0.07, 0.48), (x, 0, 0), WHITE, "hazard") for x in (-0.09, 0.09))
 
 
+def _board(y, depth):
+    """Red and white on both ends, so that masonry stands out from the houses behind it."""
+    return join(
+        block((0.072, 0.11, depth), (0.072 * (index - 2), y, 0), WHITE if index % 2 else RED) for index in range(5)
+    )
+
+
 def _bricks():
     layers = [
-        block((0.32, 0.15, 0.42 - 0.05 * layer), (0, 0, 0), "#ee6f45", "stones").placed(
+        block((0.32, 0.15, 0.42 - 0.05 * layer), (0, 0, 0), "#ff9450", "stones").placed(
             (0, 0.07 + 0.15 * layer, 0), (0, yaw, 0)
         )
         for layer, yaw in enumerate((0, 5, -6))
     ]
-    return join([_base(), *layers, _warning(0.64)])
+    return join([_base(), *layers, _board(0.24, 0.46), _warning(0.64)])
 
 
 def _wall():
     columns = [
-        block((0.115, height, 0.26), (x, 0.07, 0), "#e2623f", "bricks")
+        block((0.115, height, 0.26), (x, 0.07, 0), "#ff8a55", "bricks")
         for x, height in ((-0.115, 0.56), (0, 0.46), (0.115, 0.36))
     ]
     rubble = [
         block((0.1, 0.045, 0.055), (0, 0, 0), CORAL).placed((x, 0.07, z), (0, yaw, 0))
         for x, z, yaw in ((0.08, 0.19, 25), (-0.06, -0.19, -20), (0.09, -0.18, 50))
     ]
-    return join([_base(), *columns, *rubble, _warning(0.66).moved(0.08)])
+    return join([_base(), *columns, *rubble, _board(0.24, 0.3), _warning(0.66).moved(0.08)])
 
 
 def _mixer():
