@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "opponents/ai_player.h"
 #include "platform/behaviour.h"
 #include "platform/channel.h"
 #include "store/channel_ads.h"
@@ -12,6 +13,8 @@ constexpr int kLoadingScene = 2;
 /// The classes that scenes and templates may name.
 void registerBehaviours() {
     platform::registerBehaviour<GameScene>("GameScene");
+    platform::registerBehaviour<ZUQ_AIPlayer>("ZUQ_AIPlayer");
+    platform::registerBehaviour<ZUQ_AIPlayerAnimStateCtrl>("ZUQ_AIPlayerAnimStateCtrl");
     platform::registerBehaviour<ZUQ_LuckyWheel>("ZUQ_LuckyWheel");
 }
 

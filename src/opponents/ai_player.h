@@ -36,6 +36,8 @@ public:
     static void changeLane(float lane);
     /// The lane that passes beside an object of half-width `objLen`.
     static float FindDestinationOffset(float objOff, float objLen, bool TravRev);
+    /// `state` is a `Human_Animation_Types`.
+    static void animate(int state) { pAIPlayerAnimController->nHeroAnimState = state; }
     static float distanceToHero();
     /// On the hero's street, whichever way.
     static bool isOnHerosStreet();
@@ -79,6 +81,8 @@ public:
     static inline float fRobberHighSpdStrtTime = 0;
 
     static inline bool bUTurnAnimationPlaying = false;  ///< he stands still meanwhile
+    /// Cleared with every new robber; no rule sets them.
+    static inline bool AI_bGameOver = false, bPauseAIPlayer = false, bRePositionsFinished = false;
 
 private:
     Vec3 lastCollidedEnergyItemPos;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "core/types.h"
 #include "run/street_network.h"
 #include "track/obj_info.h"
@@ -34,14 +32,21 @@ public:
     bool AI_bSelectDataFrMovingBWPath = false;  ///< the crossing's control points are taken
 
 protected:
+    /// Where a crossing has ended.
+    struct Landing {
+        WalkResult centre;
+        Vec3 segmentEnd;  ///< in his lane
+        float leftover;   ///< how far he has run into the new street
+    };
+    enum class Heading { TowardsHero, AwayFromHero };
+
     /// The side to take at the end of the street.
     virtual int chooseExit(const Runner& runner) = 0;
     /// Moves along the walker's current segment. True on passing its end.
     virtual bool MovingInPath_AIPlayer(const Runner& runner) = 0;
     /// How much faster than he runs he gets across this junction.
     virtual float crossingPace(const ZUQ_PathInfo& /*walker*/) const { return 1; }
-    /// He has come out of a junction at `landing`, `leftover` into the new street.
-    virtual void enterStreet(const Runner& runner, const WalkResult& landing, float leftover) = 0;
+    virtual void enterStreet(const Runner& runner, const Landing& landing) = 0;
 
     /// The place that far beyond the end of the current segment or junction.
     WalkResult walkOn(const ZUQ_PathInfo& walker, float distance) const;
@@ -49,10 +54,9 @@ protected:
     static Vec3 alongSegment(const ZUQ_PathInfo& walker, float distance);
     /// Moves on to a new point of the centre line, and gives the way from there to his lane.
     Vec3 moveTo(const Runner& runner, Vec3 centre);
-    /// By side, the angle between the way to the hero and the way to that exit; -1 without an exit.
-    std::array<float, 3> exitAngles(const Runner& runner) const;
-    /// The walk, moved sideways into a lane.
-    static WalkResult inLane(const WalkResult& walk, float lane);
+    /// The side whose exit points most nearly that way; straight on when there is no exit.
+    int exitByAngle(const Runner& runner, Heading heading) const;
+    static int streetOnSide(const ZUQ_PathInfo& walker, int side);
 
     /// He looks this many times farther along the segment than he has come.
     static constexpr float kLookAhead = 1.5f;
@@ -61,6 +65,7 @@ private:
     void AI_PlayerMovement(const Runner& runner);
     void leaveStreet(const Runner& runner);
     void MovingInBetweenPath_AIPlayer(const Runner& runner);
+    void finishCrossing(const Runner& runner, float leftover);
 
     /// The waypoint at the end of the current segment or junction.
     int AI_pathIDFrFindingPosBasedGivenDist = -1, AI_StrtPosIDFrFindingPosBasedGivenDist = -1;
@@ -75,7 +80,9 @@ private:
     int chooseExit(const Runner& runner) override;
     bool MovingInPath_AIPlayer(const Runner& runner) override;
     float crossingPace(const ZUQ_PathInfo& walker) const override;
-    void enterStreet(const Runner& runner, const WalkResult& landing, float leftover) override;
+    void enterStreet(const Runner& runner, const Landing& landing) override;
+    /// Like `moveTo`, onto the curve through these points.
+    Vec3 stepEvenly(const Runner& runner, Vec3 before, Vec3 start, Vec3 end, Vec3 after);
 };
 
 /// The running attacker's way: towards the hero.
@@ -89,5 +96,10 @@ public:
 private:
     int chooseExit(const Runner& runner) override { return selectpathNearToAI(runner); }
     bool MovingInPath_AIPlayer(const Runner& runner) override;
-    void enterStreet(const Runner& runner, const WalkResult& landing, float leftover) override;
+    void enterStreet(const Runner& runner, const Landing& landing) override;
 };
+
+/// How far a waypoint lies from the end at which a runner going that way entered its street.
+float distanceFromEntry(const ZUQ_PathInfo& walker, int path, int point, bool reverse);
+/// Lets the walker go back the way it came, from the other end of its segment.
+void turnAbout(ZUQ_PathInfo& walker);

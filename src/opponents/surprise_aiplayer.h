@@ -62,7 +62,6 @@ public:
     SceneObject ThrwObj;  ///< his bottle
 
 private:
-    int randomExitSide() const;
     void armBottle();
     void takeRunningStart();
     void tackle();
