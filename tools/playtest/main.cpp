@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include "playtest/play_through.h"
 #include "playtest/script.h"
 #include "playtest/words.h"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr const char* kUsage =
     R"(usage: playtest [--seed N] [--data DIR] [--size WxH] [--utc SECONDS] [--language NAME] VERB
   script FILE      carry out the commands in FILE ("-" reads standard input)
+  missions FROM TO play each level from a fresh profile, up to three times
+  chase RUNS       play endless chases, each from a fresh profile
 )";
 
 Options takeOptions(Words& words) {
@@ -42,9 +45,23 @@ bool script(const Options& options, Words& words) {
     return platform::engine::faults().empty();
 }
 
+bool missions(const Options& options, Words& words) {
+    const int from = words.integer(), to = words.integer();
+    words.expectEnd();
+    return playMissions(options, from, to);
+}
+
+bool chase(const Options& options, Words& words) {
+    const int runs = words.integer();
+    words.expectEnd();
+    return playChases(options, runs);
+}
+
 /// Each gives false when the game failed the test.
 const std::map<std::string, bool (*)(const Options&, Words&)> kVerbs = {
     {"script", script},
+    {"missions", missions},
+    {"chase", chase},
 };
 
 bool run(Words words) {

@@ -8,13 +8,16 @@
 #include <sstream>
 
 #include "platform/http.h"
+#include "playtest/autopilot.h"
 #include "playtest/game_state.h"
+#include "playtest/navigation.h"
 #include "playtest/words.h"
 
 namespace playtest {
 namespace {
 
 constexpr double kDefaultPatienceSeconds = 30;
+constexpr double kLongestRunSeconds = 1800;
 
 platform::Vec2 takePosition(Words& words) {
     return {words.number(), words.number()};
@@ -53,6 +56,12 @@ void online(GameDriver&, Words& words) {
     platform::http::setReachable(takeChoice<bool>(words, {{"on", true}, {"off", false}}));
 }
 
+void autoplay(GameDriver& game, Words& words) {
+    const Autopilot::Outcome outcome = Autopilot(game).play(words.numberOr(kLongestRunSeconds));
+    if (outcome == Autopilot::Outcome::Stuck) throw std::runtime_error("the run neither ends nor moves on");
+    std::cout << "autoplay: " << Autopilot::nameOf(outcome) << std::endl;
+}
+
 const std::map<std::string, void (*)(GameDriver&, Words&)> kCommands = {
     {"wait", [](GameDriver& game, Words& words) { game.wait(words.number()); }},
     {"until", until},
@@ -64,6 +73,10 @@ const std::map<std::string, void (*)(GameDriver&, Words&)> kCommands = {
     {"background", [](GameDriver& game, Words&) { game.setInBackground(true); }},
     {"foreground", [](GameDriver& game, Words&) { game.setInBackground(false); }},
     {"online", online},
+    {"home", [](GameDriver& game, Words&) { goHome(game); }},
+    {"level", [](GameDriver& game, Words& words) { startLevel(game, words.integer()); }},
+    {"chase", [](GameDriver& game, Words&) { startChase(game); }},
+    {"autoplay", autoplay},
     {"shot", [](GameDriver& game, Words& words) { game.screenshot(words.text()); }},
     {"state", [](GameDriver&, Words&) { std::cout << describeState() << std::endl; }},
 };

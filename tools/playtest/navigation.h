@@ -1,0 +1,23 @@
+#pragma once
+
+// Finding the way through the screens by touches. Whatever does not get there throws.
+
+#include "playtest/game_driver.h"
+
+class ZUQ_Button;
+
+namespace playtest {
+
+/// In the reference space.
+platform::Vec2 middleOf(const ZUQ_Button& button);
+/// Taps the button and gives the screen a moment to answer.
+void press(GameDriver& game, const ZUQ_Button& button);
+
+/// From wherever the game stands, dismissing any window on the way.
+void goHome(GameDriver& game);
+/// Finds the level, counted from 1, on the map and taps it.
+void startLevel(GameDriver& game, int number);
+/// Starts an endless chase; if it is still locked, first wins the level that unlocks it.
+void startChase(GameDriver& game);
+
+}  // namespace playtest

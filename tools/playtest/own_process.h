@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/json.h"
+
+namespace playtest {
+
+/// Runs `job` for each number from `first` to `last`, each in a process of its own, since the game
+/// boots only once in a process, and several at a time. Each result is printed as it comes. A job that
+/// throws or dies gives {"error": why}.
+std::vector<platform::Json> runInOwnProcesses(int first, int last,
+                                              const std::function<platform::Json(int)>& job);
+
+}  // namespace playtest
