@@ -1,8 +1,12 @@
 #include "app/game.h"
 
+#include "core/virtual_players.h"
 #include "opponents/ai_player.h"
 #include "platform/behaviour.h"
 #include "platform/channel.h"
+#include "platform/config.h"
+#include "platform/local/score_keeper.h"
+#include "platform/score_service.h"
 #include "store/channel_ads.h"
 #include "store/lucky_wheel.h"
 
@@ -18,8 +22,19 @@ void registerBehaviours() {
     platform::registerBehaviour<ZUQ_LuckyWheel>("ZUQ_LuckyWheel");
 }
 
+void startLocalScoreService() {
+    const auto keeper = std::make_shared<platform::local::ScoreKeeper>(
+        "scores.db", platform::config::text("scoreSalt"), VirtualPlayers::CHASE_GLOBAL_VIRTUAL_NAMES,
+        VirtualPlayers::MISSION_GLOBAL_VIRTUAL_NAMES);
+    platform::http::serveLocally(platform::kLocalScoreHost,
+                                 [keeper](const std::string&, const platform::http::Form& form) {
+                                     return platform::http::Response{.body = keeper->answer(form)};
+                                 });
+}
+
 /// The stand-ins for the services of a phone.
 void startLocalServices() {
+    if (platform::config::text("scoreHost").empty()) startLocalScoreService();
     platform::channel::onNewCanvas([](SceneObject canvas) { canvas.add<CanvasFix>(); });
 }
 

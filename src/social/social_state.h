@@ -67,7 +67,7 @@ struct FeedStoryState {
 /// Sharing the game for lives. A channel's reward is available, then pending (1), then granted;
 /// its time is that of the last rewarded share, in seconds of the view clock.
 struct ShareState {
-    static inline std::string shareTitle, shareMsg, shareURL;
+    static inline std::string shareTitle, shareMsg, shareURL, fbLogInTxt;
     static inline std::string whatappShareUrl, mailShareUrl, twitterShareUrl, smsShareUrl;
 
     static inline bool canfbShare = false, canwhatsappShare = false, cantwitterShare = false,

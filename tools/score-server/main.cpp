@@ -1,0 +1,48 @@
+#include <fmt/format.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/text.h"
+#include "score-server/score_server.h"
+
+namespace {
+
+constexpr const char* kUsage = "Usage: score-server --port N --db FILE [--listen ADDRESS] [--config FILE]";
+
+int fail(const std::string& message) {
+    fmt::print(stderr, "{}\n", message);
+    return 1;
+}
+
+std::string readSalt(const std::string& configFile) {
+    const auto config = nlohmann::json::parse(std::ifstream(configFile), nullptr, false);
+    const auto salt = config.find("scoreSalt");
+    return salt != config.end() && salt->is_string() ? salt->get<std::string>() : "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    std::map<std::string, std::string> options{{"--port", ""},
+                                               {"--db", ""},
+                                               {"--listen", "127.0.0.1"},
+                                               {"--config", programFolder / "assets/config.json"}};
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 == argc || !options.contains(argv[i])) return fail(kUsage);
+        options[argv[i]] = argv[i + 1];
+    }
+    const int port = platform::parseInt(options["--port"]).value_or(0);
+    if (port < 1 || port > 65535 || options["--db"].empty()) return fail(kUsage);
+    const std::string salt = readSalt(options["--config"]);
+    if (salt.empty()) return fail(fmt::format("{} gives no scoreSalt.", options["--config"]));
+
+    ScoreServer server(options["--db"], salt);
+    if (!server.isWorking()) return fail(fmt::format("Cannot keep scores in {}.", options["--db"]));
+    if (!server.http.bind_to_port(options["--listen"], port))
+        return fail(fmt::format("Cannot listen on {}:{}.", options["--listen"], port));
+    fmt::print(stderr, "Serving scores on http://{}:{}\n", options["--listen"], port);
+    return server.http.listen_after_bind() ? 0 : 1;
+}
