@@ -48,5 +48,7 @@ struct HeroHudState {
     std::vector<ZUQ_BezierAnimation> pBezierAnimation_Group;
     float fBezierGroupAnimTime = 0;
 
+    float fGameOverAnimTime = 0;  ///< the same clock for GameOverScreen_CoinAnimation
+
     float fBB_DirMapAngle = 0;  ///< degrees; 0 is behind the hero and 90 to his right
 };

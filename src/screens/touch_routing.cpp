@@ -147,12 +147,10 @@ void offerToMissionList() {
 void routeLeaderboardWindow() {
     offer(View::But_FBLB_AlertChase, View::But_FBLB_AlertMission, View::But_FBLB_Friends,
           View::But_FBLB_Global, View::But_FBLB_Alertclose);
-    const ListState missions = View::nLeaderBoard_Mission_DispState;
-    const ListState chase = View::nLeaderBoard_Chase_DispState;
-    if (hasFailed(missions) || hasFailed(chase))
-        offer(View::But_GetScoreRetry);
-    else if ((missions == ListState::Success || chase == ListState::Success) && !View::bFBLBglobal)
-        offerToFriendsTab(View::bFB_MsnEnablebtnClick ? View::bDrawInvite_Mission : View::bDrawInvite_Chase);
+    if (View::bFB_MsnEnablebtnClick)
+        offerToScoreList(View::nLeaderBoard_Mission_DispState, !View::bFBLBglobal, View::bDrawInvite_Mission);
+    else
+        offerToScoreList(View::nLeaderBoard_Chase_DispState, !View::bFBLBglobal, View::bDrawInvite_Chase);
 }
 
 /// A touch that begins beside the chooser's two buttons closes it.

@@ -176,7 +176,7 @@ void ZUQ_GameView::draw_DailyChallengeScreen() {
     board.height += sy(10);
     drawPicture(C::_Leaderboard_FB_Alert, board);
 
-    glide(ListId::DailyChallenge);
+    advanceScrolling(scrollList(ListId::DailyChallenge));
     drawRows(ListId::DailyChallenge, nDailyChallengeCount, drawCalendarRow);
 
     if (pHero->nBezierAnimUIelementCount == 0) bDailyChallenge_GiftAddingAnim = false;

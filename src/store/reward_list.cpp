@@ -6,14 +6,6 @@
 
 using View = ZUQ_GameView;
 
-void glide(ListId id) {
-    if (View::bScrollAnim) return;
-    const ScrollList list = scrollList(id);
-    if (list.scroller.computeFlingScroller())
-        list.offset = ZUQ_UIcommonFunc::reScaleY(list.scroller.getFlingY());
-    if (list.scroller.CalcEdgeEffect()) list.offset = ZUQ_UIcommonFunc::reScaleY(list.scroller.getEdgeY());
-}
-
 void drawRows(ListId id, int rowCount, const std::function<void(const RewardRow&)>& drawRow) {
     const ScrollList list = scrollList(id);
     const float pitch = list.rowHeight + list.rowGap;

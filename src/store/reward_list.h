@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "hud/list_gestures.h"
 #include "ui/reference_space.h"
-#include "ui/scroll_list.h"
 
 inline constexpr Color kCounterYellow{0.96f, 0.93f, 0.47f};
 
@@ -23,8 +23,6 @@ struct RewardRow {
     Rect bar() const { return at(10, 0, 300, 53); }
 };
 
-/// Moves the list by its fling or its bounce. Once a GUI pass.
-void glide(ListId id);
 /// Draws the rows that are in view, cut off at the list's edges.
 void drawRows(ListId id, int rowCount, const std::function<void(const RewardRow&)>& drawRow);
 /// The row on which the routed touch completes a tap, if it is one of the first `rowCount`.

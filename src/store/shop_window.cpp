@@ -182,7 +182,7 @@ void drawUpgradeAlert() {
 }  // namespace
 
 void ZUQ_GameView::PurchaseWindowDataSelection() {
-    if (!bBoostUpgradeAnim) glide(ListId::Shop);
+    if (!bBoostUpgradeAnim) advanceScrolling(scrollList(ListId::Shop));
     drawRows(ListId::Shop, shopRowCount(nPurchaseType), drawShopRow);
     drawShopCounters();
     if (bUpgradeAlert) drawUpgradeAlert();
