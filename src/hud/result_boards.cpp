@@ -25,7 +25,7 @@ using State = LeaderBoardDisplayState;
 constexpr Color kTotalsColor{0.96f, 0.93f, 0.47f};
 constexpr float kTilt = -10;
 constexpr float kHandPeriodSeconds = 5;
-constexpr int kHandPressFrame = 2;
+constexpr int kVideoHandPressFrame = 2;
 
 struct Tab {
     const char* icon;
@@ -99,7 +99,7 @@ void drawOfferHand() {
     const gui::SavedState saved;
     gui::rotateAround(45, place.center());
     hand.draw();
-    if (hand.getFramNumber() == kHandPressFrame)
+    if (hand.getFramNumber() == kVideoHandPressFrame)
         drawPicture(Constants::_CountDown_Glow, {place.x - sx(25), place.y, sx(60), sy(60)});
 }
 

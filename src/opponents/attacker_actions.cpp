@@ -16,7 +16,7 @@ using Attacker = ZUQ_SurpriseAIplayer;
 /// The codes that the attacker's clips send.
 enum AttackerEvent : int { Event_MoveOver = 2, Event_BottleReleased = 3 };
 
-constexpr Reflexes kReflexes{.obstacleFrom = 0.5f, .untilFixtureIsPassed = true};
+constexpr Reflexes kAttackerReflexes{.obstacleFrom = 0.5f, .untilFixtureIsPassed = true};
 constexpr std::array<int, 4> kBlows = {Human_Anim_Distract_punch, Human_Anim_Rkick,
                                        Human_Anim_Distract_legSweep, Human_Anim_Distract_UpperKick};
 
@@ -95,7 +95,7 @@ void ZUQ_SurpriseAIplayer::SlideTacklingWithRunnigAction() {
 int ZUQ_SurpriseAIplayer::AI_CheckCollisions(float PlayerdistFrmStrtPnt, float offset, bool TravRev,
                                              float TotPathLength, int AIPlayerPathID) const {
     const StreetPlace place{AIPlayerPathID, TotPathLength, TravRev, PlayerdistFrmStrtPnt, offset};
-    const Dodge dodge = findDodge(route.ObjListInCurPathOfAIPlayer, place, kReflexes,
+    const Dodge dodge = findDodge(route.ObjListInCurPathOfAIPlayer, place, kAttackerReflexes,
                                   Surprise_PlayerObj->fTotalOffsetDeviation);
     if (dodge.lane) changeLane(*dodge.lane);
     return dodge.move;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kNoCode = -1;
-
 Vec3 recordTarget(ZUQ_PathInfo& walker, const MissionItemShape& shape, int path, float distance, float lane,
                   float time) {
     ZUQ_ObjInfo target = placedAt(

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kNoCode = -1;
-
 int codeOf(SceneObject object) {
     return platform::parseInt(object.name()).value_or(kNoCode);
 }

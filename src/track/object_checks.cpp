@@ -27,7 +27,7 @@ struct Approach {
 };
 
 /// The hero's place on his street, as he counts it.
-struct Runner {
+struct HeroPlace {
     int path;
     float distance, offset;
     bool reverse;
@@ -173,7 +173,7 @@ std::optional<int> obstacleHint(const ZUQ_ObjInfo& obstacle, const Approach& app
 
 int ZUQ_Objects::CheckCollisions(float PlayerdistFrmStrtPnt, Vec3 playerPos, float offset, bool TravRev,
                                  float TotPathLength, float /*playerSpd*/) {
-    const Runner runner{nPathID, PlayerdistFrmStrtPnt, offset, TravRev, TotPathLength};
+    const HeroPlace runner{nPathID, PlayerdistFrmStrtPnt, offset, TravRev, TotPathLength};
     MissionTally tally(placingHero(), playerPos.y);
 
     for (int i = 0; i < std::ssize(ObjListInCurPathOfHero); ++i) {
@@ -201,7 +201,7 @@ void ZUQ_Objects::CheckCollisions_Tutorial(float PlayerdistFrmStrtPnt, Vec3 /*pl
         PlayerdistFrmStrtPnt >= TotPathLength - kGateClosesWithin)
         closeEndGate(placingHero());
 
-    const Runner runner{playerPathID, PlayerdistFrmStrtPnt, offset, TravRev, TotPathLength};
+    const HeroPlace runner{playerPathID, PlayerdistFrmStrtPnt, offset, TravRev, TotPathLength};
     std::optional<int> hint;
     for (const ZUQ_ObjInfo& record : ObjListInCurPathOfHero) {
         const Approach approach = runner.approachTo(record);

@@ -92,6 +92,8 @@ enum ObjectCode : int {
     Code_SpeedDown,
 };
 
+inline constexpr int kNoCode = -1;
+
 constexpr bool isPitCode(int code) {
     return code >= Code_FirstPit && code <= Code_LastPit;
 }
