@@ -45,7 +45,7 @@ private:
 /// the number asked for, stops the game with a message that names the line.
 class RecordFields {
 public:
-    explicit RecordFields(std::string record);
+    explicit RecordFields(std::string line);
 
     const std::string& text(std::size_t field) const;
     int integer(std::size_t field) const;

@@ -172,6 +172,10 @@ public:
     void advanceRun();
     void awaitNextRobber();
     void playEnding();
+    /// The part of a catch that follows the Level Up screen.
+    void handOverBag();
+    /// Starts him running from a standstill.
+    void setOff();
 
     // run/auto_play.cpp
     void autoPlay();
@@ -221,6 +225,7 @@ public:
     bool HeroMovingInDeadEnds();
     void pathSelctionUptoReachAnotherPathEnd();
     void NxtPathSelectionWhileUsing_UseKey();
+    /// One frame of the way from the street just left to the next.
     void crossJunction();
     void MovingInBetweenPath(Vec3 curpos, Vec3 nextpos, Vec3 prevpos, Vec3 endpos);
     /// The curve from `cur` to `next` that leaves and arrives along the two streets.

@@ -44,6 +44,9 @@ public:
             return code ? decodeDouble(*code, defaulValue) : defaulValue;
     }
 
+    /// A stored index below `count`; 0 when it is absent or out of range.
+    int getIndex(const std::string& key, int count) const;
+
     /// True for plain keys too.
     bool _isKey_AlreadyPresent(const std::string& key) const;
     /// The platform commits every frame's changes together, so this only marks the intent.
@@ -67,7 +70,8 @@ public:
     static ByteArray& _Decrypt_ByteArray(ByteArray& array);
     static ByteArray& _ReverseGivenByteArray(ByteArray& array);
 
-    /// Adler-32 over the UTF-16 units of the text and the salt.
+    /// Adler-32 over the text and the salt: over UTF-16 units, or, where scrambling has broken the
+    /// UTF-8, over bytes.
     static std::int64_t CRC(std::string_view str);
 
     /// Logs a sample text, its code and the decoded code.

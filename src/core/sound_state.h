@@ -6,6 +6,10 @@
 #include "core/types.h"
 #include "platform/audio.h"
 
+/// This hero's own sounds play at a raised pitch.
+inline constexpr int kHighVoicedHero = 1;
+inline constexpr float kHighVoicePitch = 1.35f;
+
 /// The repeating calls through which all music changes, each named after its tick.
 enum class MusicFade {
     PlayMusicWithFade,
