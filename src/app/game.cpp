@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "core/hero.h"
+#include "core/loading_screen.h"
 #include "core/virtual_players.h"
 #include "opponents/ai_player.h"
 #include "platform/behaviour.h"
@@ -7,6 +9,8 @@
 #include "platform/config.h"
 #include "platform/local/score_keeper.h"
 #include "platform/score_service.h"
+#include "run/cam_control.h"
+#include "run/scene_behaviours.h"
 #include "store/channel_ads.h"
 #include "store/lucky_wheel.h"
 
@@ -16,6 +20,12 @@ constexpr int kLoadingScene = 2;
 
 /// The classes that scenes and templates may name.
 void registerBehaviours() {
+    platform::registerBehaviour<LoadingScreen>("LoadingScreen");
+    platform::registerBehaviour<ZUQ_Hero>("ZUQ_Hero");
+    platform::registerBehaviour<ZUQ_CamControl>("ZUQ_CamControl");
+    platform::registerBehaviour<FollowAnim>("FollowAnim");
+    platform::registerBehaviour<GetBounds>("GetBounds");
+    platform::registerBehaviour<SmoothFollow2>("SmoothFollow2");
     platform::registerBehaviour<GameScene>("GameScene");
     platform::registerBehaviour<ZUQ_AIPlayer>("ZUQ_AIPlayer");
     platform::registerBehaviour<ZUQ_AIPlayerAnimStateCtrl>("ZUQ_AIPlayerAnimStateCtrl");

@@ -48,6 +48,9 @@ public:
     float stateSeconds(int layer = 0) const;
     bool isInTransition(int layer = 0) const;
 
+    /// Takes over the controller, speed, parameters and states of another animator.
+    void mirror(const Animator& source);
+
     /// Freezes the pose without losing state.
     void hold() { held_ = true; }
     /// Lets a held animator go on; harmless otherwise.

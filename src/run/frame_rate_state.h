@@ -1,6 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "run/run_types.h"
+
+/// What the developers' frame-rate display shows.
+struct FrameRateTexts {
+    static inline std::string pFps, pSpdParams;
+};
 
 /// How fast the device draws, and the quality chosen from that.
 struct FrameRateState {

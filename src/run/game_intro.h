@@ -18,6 +18,8 @@ public:
     void fixedUpdate() override;
     /// Back to the scene of the theft. Does nothing before the start.
     void resetAll();
+    /// Where the target is in this frame, which falls between two of the steps that move it.
+    Vec3 smoothPosition() const;
 
     static inline bool bIntroOver = false;
 
@@ -31,4 +33,7 @@ private:
     void CameraJointMovement();
     void MovingInPath(Vec3 curpos, Vec3 nextpos);
     void placeAt(Vec3 position);
+
+    Vec3 velocity;
+    float lastStepTime = 0;
 };

@@ -46,8 +46,6 @@ public:
     /// The point at a distance from the path's first waypoint, `offset` to the right of the
     /// waypoints' order.
     Vec3 findPos(int path, float dist, float offset);
-    /// A point far ahead, reached through random exits.
-    Vec3 findPos_Based_GivenDist(int strtPID, int strtPointID, float dist, bool travRev);
     /// The pace of a `Human_Animation_Types` clip at a normalised time.
     static float GetAnimSpeedBasedNormalizeTime(int state, float normalizedTime);
 

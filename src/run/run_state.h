@@ -13,9 +13,9 @@ struct RunFlags {
     static inline bool bLevelUp = false;       ///< that ending is a catch
     static inline bool bLevelFailed = false;   ///< the run is lost, and is to be closed
 
-    bool bCanResume = false;            ///< counting down after Resume
-    bool bUseKey = false;               ///< counting down after a revive
-    bool missionResultCounted = false;  ///< the win has been scored; the next run clears it
+    bool bCanResume = false;     ///< counting down after Resume
+    bool bUseKey = false;        ///< counting down after a revive
+    bool endingCounted = false;  ///< this catch or win has been scored; running on clears it
 
     // On the game clock
     static inline double startFrame = 0;

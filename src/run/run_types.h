@@ -10,6 +10,11 @@ enum Touch_Swipe_Action : int {
     Swipe_Tap,
     Swipe_DoubleTap,
 };
+inline constexpr int kSides[] = {Swipe_Straight, Swipe_Left, Swipe_Right};
+
+constexpr bool isSideways(int gesture) {
+    return gesture == Swipe_Left || gesture == Swipe_Right;
+}
 
 /// What a character is doing. The animator controllers choose their clips by these numbers.
 enum Human_Animation_Types : int {

@@ -43,6 +43,8 @@ struct WalkResult {
     Vec3 after;
 
     float distanceIntoSegment() const { return glm::distance(position, start); }
+    /// The point of the curve that stands for the position, in the lane `offset` to its right.
+    Vec3 pointInLane(float offset) const;
 };
 
 /// The town's streets as read from the scene's waypoint registry, all indexed by path number.
@@ -108,6 +110,8 @@ public:
     std::vector<std::array<int, 3>> nAdjPaths_Frwd, nAdjPaths_Rev;
 
 protected:
+    static constexpr float kStraightOnDegrees = 10;
+
     struct BestExit {
         JunctionExit exit;
         float angle = 0;

@@ -18,6 +18,7 @@
 #include "ui/view_resources.h"
 
 // Screens
+#include "run/frame_rate_state.h"
 #include "screens/screen_state.h"
 
 // Missions
@@ -48,7 +49,7 @@ class ZUQ_GameView
     // Screens
     , public ScreenHistory, public OverlayFlags, public TouchRoutingState, public ViewTimers
     , public NoticeState, public HomeHintState, public MissionStartState, public RunScreenState
-    , public SettingsState
+    , public SettingsState, public FrameRateTexts
 
     // Missions
 

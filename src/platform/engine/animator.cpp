@@ -238,6 +238,13 @@ bool Animator::isInTransition(int layer) const {
     return playback_->layer(layer) && playback_->layer(layer)->isInTransition();
 }
 
+void Animator::mirror(const Animator& source) {
+    if (controller_ != source.controller_) setController(source.controller_);
+    speed = source.speed;
+    playback_->parameters = source.playback_->parameters;
+    playback_->layers = source.playback_->layers;
+}
+
 void Animator::advance(float seconds) {
     if (!controller_ || held_) return;
     engine::Playback& playback = *playback_;

@@ -1,0 +1,125 @@
+#include "run/cam_follow.h"
+
+#include <algorithm>
+
+#include "core/constants.h"
+#include "core/hero.h"
+#include "platform/clock.h"
+#include "run/anim_states_cntrler.h"
+#include "run/game_intro.h"
+#include "run/path_info.h"
+#include "ui/animator.h"
+
+namespace {
+
+using platform::kForward;
+using platform::kUp;
+
+constexpr float kHeadHeight = ZUQ_Constants::fDist_GroundTo_HeroHead;
+
+// The share of the way to its goal that each goes in a frame
+constexpr float kYawFollow = 0.1f;
+constexpr float kPlaceFollow = 0.8f;
+constexpr float kLookFollow = 0.95f;
+constexpr float kLeanFollow = 0.04f;
+
+constexpr float kSharpestLeanRight = 3;  ///< degrees beyond the present lean
+/// The camera does not lean until it is itself this far into the street.
+constexpr float kLeanStartsAfter = 1.25f;
+
+// At the scene of the theft the camera rises as the chase sets off. World heights.
+constexpr float kRiseSeconds = 0.5f;
+constexpr float kEyeLow = 0.6f, kEyeHigh = 0.8f;
+constexpr float kLookLow = 0.65f, kLookHigh = 0.778f;
+
+Quat yawBetween(SceneObject camera, SceneObject target, float share) {
+    return platform::angleAxis(platform::lerpAngle(camera.eulerAngles().y, target.eulerAngles().y, share),
+                               kUp);
+}
+
+Vec3 atHeight(Vec3 point, float height) {
+    return {point.x, height, point.z};
+}
+
+/// A crash freezes the picture; a fall into a pit and a catch are followed.
+bool holdsStill() {
+    const bool crashed =
+        ZUQ_Hero::bGameOver && !ZUQ_Hero::bLevelUp && ZUQ_AnimStatesCntrler::nHeroAnimState != Human_Anim_Pit;
+    return ZUQ_Hero::bPauseButton || crashed;
+}
+
+}  // namespace
+
+CamFollow::CamFollow() = default;
+CamFollow::~CamFollow() = default;
+
+void CamFollow::initCamFollow() {
+    camTarget = platform::findWithTag(ZUQ_Constants::Tag_Player);
+    pHero = camTarget.get<ZUQ_Hero>();
+    _Go_CamIntro = platform::createObject(ZUQ_Constants::CamIntroTarget);
+    _Go_CamIntro.add<GameIntro>();
+
+    const SceneObject camera = pHero->_MainCam;
+    mCamPrevPos = camera.position();
+    camPrevDir_Lookat = directionTo(mCamPrevPos, camTarget.position());
+    currentRotation = yawBetween(camera, camTarget, 0.75f);
+    pAnim = std::make_unique<ZUQ_Animator>();
+}
+
+void CamFollow::_FollowStep() {
+    if (GameIntro::bIntroOver && ZUQ_Hero::bStrtButton && ZUQ_Hero::bRobbingSceneFinished) {
+        if (camTarget && !holdsStill()) followHero(pHero->_MainCam);
+    } else if (_Go_CamIntro) {
+        rideIntroTarget(pHero->_MainCam);
+    }
+}
+
+void CamFollow::followHero(SceneObject camera) {
+    const Vec3 target = camTarget.position();
+    currentRotation = yawBetween(camera, camTarget, kYawFollow);
+    CamCurPos = glm::mix(mCamPrevPos, target - currentRotation * kForward * CamdistFrmTarget, kPlaceFollow);
+    mCamPrevPos = CamCurPos;
+    camera.setPosition(atHeight(CamCurPos, target.y + CamheightFrmGround + 0.75f * kHeadHeight));
+
+    const Vec3 straightOn = CamCurPos + camPrevDir_Lookat * glm::distance(CamCurPos, target);
+    tempLookat = glm::mix(straightOn, target, kLookFollow);
+    camera.lookAt(tempLookat + kUp * (heightToAddinLookAt + kHeadHeight));
+    camPrevDir_Lookat = directionTo(CamCurPos, tempLookat);
+
+    fAngleNeedtoRotate = std::min(angleOfBendAhead(), fAvgAngleToRotate + kSharpestLeanRight);
+    fAvgAngleToRotate = glm::mix(fAvgAngleToRotate, fAngleNeedtoRotate, kLeanFollow);
+    camera.rotate({0, fAvgAngleToRotate, 0});
+}
+
+float CamFollow::angleOfBendAhead() {
+    const ZUQ_PathInfo& walker = *pHero->PlayerObj;
+    const float toStreetEnd = walker.pathLength.at(walker.currentPathIndex) - walker.fDistFrmStrtPnt;
+    if (walker.fDistFrmStrtPnt <= CamdistFrmTarget + kLeanStartsAfter ||
+        toStreetEnd <= lookAtTotDistFrmTarget)
+        return 0;
+
+    NeededPos = walker.findPos_FrmGivenDatas(walker.currentPathIndex, walker.currentPoint,
+                                             lookAtTotDistFrmTarget + pHero->fDistBw2Points,
+                                             walker.bTraverseReverse, bMovingBtwPaths, Swipe_Straight);
+    tempLookat = NeededPos.pointInLane(pHero->offset_Laneoffset);
+
+    const Vec3 toHero = atHeight(camTarget.position() - CamCurPos, 0);
+    const Vec3 toBend = atHeight(tempLookat - CamCurPos, 0);
+    const float angle = platform::angleBetween(toHero, toBend);
+    return glm::cross(toHero, toBend).y < 0 ? -angle : angle;
+}
+
+void CamFollow::rideIntroTarget(SceneObject camera) {
+    float risen = 0;
+    if (ZUQ_Hero::bCamStartFollow) {
+        risen = ZUQ_Hero::fTime_CamJoint / kRiseSeconds;
+        ZUQ_Hero::fTime_CamJoint = std::min(ZUQ_Hero::fTime_CamJoint + platform::frameTime(), kRiseSeconds);
+    }
+    const Vec3 behindTarget = _Go_CamIntro.get<GameIntro>()->smoothPosition() - kForward * CamdistFrmTarget;
+    camera.setPosition(atHeight(behindTarget, glm::mix(kEyeLow, kEyeHigh, risen)));
+    camera.lookAt(
+        atHeight(pHero->PlayerObj->waypoint(kRobbingPath, 1), glm::mix(kLookLow, kLookHigh, risen)));
+
+    mCamPrevPos = camera.position();
+    camPrevDir_Lookat = kForward;
+}
