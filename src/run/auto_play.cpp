@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr float kLaneChangeSeconds = 0.25f;
-constexpr float kLookAhead = 1.2f;
+constexpr float kDodgeSeconds = 0.25f;
+constexpr float kSightDistance = 1.2f;
 constexpr float kVehicleRange = 2;
 constexpr float kVehicleLeadInReverse = 1.5f;
 
@@ -22,10 +22,10 @@ void steerTo(ZUQ_Hero& hero, float lane) {
     hero.fTimeOffsetChange = 0;
 }
 
-void easeIntoLane(ZUQ_Hero& hero) {
+void easeIntoDodge(ZUQ_Hero& hero) {
     if (hero.offset_Laneoffset == hero.fDestinationLaneOffset) return;
     hero.fTimeOffsetChange += platform::frameTime();
-    const float share = hero.fTimeOffsetChange / kLaneChangeSeconds;
+    const float share = hero.fTimeOffsetChange / kDodgeSeconds;
     hero.offset_Laneoffset = hero.fLaneTempOffset =
         share < 1 ? glm::mix(hero.fprevOffet, hero.fDestinationLaneOffset, share)
                   : hero.fDestinationLaneOffset;
@@ -42,13 +42,14 @@ bool covers(const ZUQ_ObjInfo& object, float distance, float offset) {
 }  // namespace
 
 void ZUQ_Hero::autoPlay() {
-    easeIntoLane(*this);
+    easeIntoDodge(*this);
     Movement();
 
     const ZUQ_PathInfo& walker = *PlayerObj;
-    const int ahead = AIMode_CollisonCheck(
-        walker.fDistFrmStrtPnt + kLookAhead, player.position(), offset_Laneoffset, walker.bTraverseReverse,
-        walker.pathLength.at(walker.currentPathIndex), walker.speed, walker.currentPathIndex);
+    const int ahead =
+        AIMode_CollisonCheck(walker.fDistFrmStrtPnt + kSightDistance, player.position(), offset_Laneoffset,
+                             walker.bTraverseReverse, walker.pathLength.at(walker.currentPathIndex),
+                             walker.speed, walker.currentPathIndex);
     if (ahead == Collision_Type_Jump) ZUQ_AnimStatesCntrler::nHeroAnimState = Human_Anim_Jumping;
     if (ahead == Collision_Type_Slide) ZUQ_AnimStatesCntrler::nHeroAnimState = Human_Anim_Sliding;
 }

@@ -9,7 +9,7 @@ namespace {
 /// Corners are taken briskly.
 constexpr float kTurnPace = 1.5f;
 /// He faces the point this many times as far into the junction as he is.
-constexpr float kLookAhead = 1.5f;
+constexpr float kJunctionLookAhead = 1.5f;
 
 Vec3 curvePoint(const WalkResult& curve, float distance) {
     return ZUQ_Hero::MovingInBtwPathsUsingEqualDist(curve.before, curve.start, curve.end, curve.after,
@@ -76,7 +76,7 @@ void ZUQ_Hero::MovingInBetweenPath(Vec3 curpos, Vec3 nextpos, Vec3 prevpos, Vec3
     }
     stepTo(*this, curvePoint(centre, glm::distance(curpos, nextpos) * fDistBw2Points / laneChord),
            curvePoint(lane, fDistBw2Points));
-    const float ahead = kLookAhead * fDistBw2Points;
+    const float ahead = kJunctionLookAhead * fDistBw2Points;
     player.lookAt(ahead < laneChord ? curvePoint(lane, ahead) : walkIntoStreet(*this, ahead - laneChord));
 }
 
