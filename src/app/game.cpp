@@ -8,6 +8,7 @@
 #include "platform/channel.h"
 #include "platform/config.h"
 #include "platform/local/score_keeper.h"
+#include "platform/local/web_pages.h"
 #include "platform/score_service.h"
 #include "run/cam_control.h"
 #include "run/scene_behaviours.h"
@@ -44,6 +45,7 @@ void startLocalScoreService() {
 
 /// The stand-ins for the services of a phone.
 void startLocalServices() {
+    platform::local::serveWebPages();
     if (platform::config::text("scoreHost").empty()) startLocalScoreService();
     platform::channel::onNewCanvas([](SceneObject canvas) { canvas.add<CanvasFix>(); });
 }

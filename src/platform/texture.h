@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/math.h"
@@ -21,6 +22,8 @@ public:
     /// From PNG or JPEG bytes; empty when they are not a picture.
     static Texture decode(std::string_view bytes);
     static Texture white();
+    /// Empty for an empty texture.
+    std::string encodePng() const;
 
     explicit operator bool() const { return image_ != nullptr; }
     bool operator==(const Texture&) const = default;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/game_services.h"
+
 enum Achivements_Type : int {
     AchiveNone,
     AchiveMissionsCmplt,     ///< the number of the level completed
@@ -17,6 +21,8 @@ public:
     /// Reports, once each, the achievements that the value earns. Does nothing while signed out.
     /// `refType` tells bottles (6) from balls (4), and is -1 for every other kind.
     static void completeAchivements(int _achivementsType, int _data, int refType);
+    /// Every achievement, with its title in the current language.
+    static std::vector<platform::game_services::Listing> listings();
 };
 
 /// The ids at the game services. Each is also the settings key of its done flag or best score.

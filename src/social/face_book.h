@@ -90,8 +90,9 @@ public:
     void AppRequestPassToList(const std::string& title, const std::string& msg,
                               const UserIds& toRecipientsList, const std::string& data,
                               std::function<void(const UserIds&)> success, IntAction failure);
-    /// Deletes those friends' requests of one LifeRequestKind, and reports the kind for each.
-    void processDeleteAppReq(const UserIds& _ReqUserIDs, int _ActionType,
+    /// Deletes those friends' requests of one LifeRequestKind, up to the first friend who has none, and
+    /// reports the kind for each. False when that leaves nothing to delete.
+    bool processDeleteAppReq(const UserIds& _ReqUserIDs, int _ActionType,
                              IntAction _processDeleteAppReqSucess, IntAction _processDeleteAppReqFailed);
     void deleteAppReq(const std::string& _appReqID, const std::string& _reqID, int _actionType,
                       RequestAction appReqDeleteSucess, RequestAction appReqDeleteFailed);
@@ -99,6 +100,7 @@ public:
     void appReqDeleteFailed(const std::string& appReqID, const std::string& reqUserID, int kind);
 
     // profile_pictures.cpp
+    platform::http::Request requestPicture(const std::string& userID) const;
     Task LoadProfilePicEnumerator(Action loadFBFriendsPicSucess);
     Task getProfilePic1(std::string _userID);
     /// The picture of a global row. A failed download calls nothing.
@@ -143,4 +145,10 @@ public:
 
     Action pInitActivateSucess;
     IntAction processDeleteAppReqSucess, processDeleteAppReqFailed;
+
+private:
+    void setStatus(FBStatus newStatus);
+    RequestMap& requestsOfKind(int kind);
+    /// False, and the failure on record, when a single picture did not come.
+    bool checkPicture(const platform::http::Response& reply);
 };

@@ -68,4 +68,20 @@ public:
     float fThankFeedback_StrtTime = 0;
 
     ZUQ_Animator pAnimator_Ask;
+
+private:
+    static constexpr const char* gameName = "Brankvel";
+    static std::string toSupportMail();
+
+    /// Shows the chosen stars for a moment, then answers them.
+    Task timeDelay(int stars);
+    void fillStars(int count);
+    void hide();
+    void slideOut();
+
+    // rate_it_windows.cpp
+    void DrawAskRateit();
+    void DrawRateNow();
+    void DrawfeedbackView();
+    void drawFeedbackText();
 };

@@ -4,10 +4,11 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
+#include "hud/list_gestures.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "store/daily_challenge_datas.h"
-#include "store/reward_list.h"
+#include "store/shop.h"
 #include "store/wallet.h"
 #include "ui/bezier_animation.h"
 #include "ui/drawing.h"
@@ -78,8 +79,8 @@ int sizeForLetters(int letters) {
     return static_cast<int>(View::StringFontSize(letters));
 }
 
-void drawCountDownRow(const RewardRow& row) {
-    drawPicture(C::_SettingsBar, row.bar());
+void drawCountDownRow(const ListRow& row) {
+    drawPicture(C::_SettingsBar, barOf(row));
     const float size = View::PurchaseScreen_fontSize(platform::textLength(C::ComeLaterDailyChallenge));
     drawText(row.at(15, 0, 220, 53), C::ComeLaterDailyChallenge,
              {.size = static_cast<int>(size), .wrap = true});
@@ -89,7 +90,7 @@ void drawCountDownRow(const RewardRow& row) {
     drawText(clock, View::pHero->getRemainingTimeFor_DailyChallenge(), {.size = fontPixels(14)});
 }
 
-void drawRowButton(const RewardRow& row, const char* picture, const std::string& word, Color color,
+void drawRowButton(const ListRow& row, const char* picture, const std::string& word, Color color,
                    int shrink) {
     drawPicture(picture, row.at(253, 19, 50, 20));
     const int size = sizeForLetters(platform::textLength(word) + 5) - shrink;
@@ -97,7 +98,7 @@ void drawRowButton(const RewardRow& row, const char* picture, const std::string&
              {.size = size, .color = color, .anchor = platform::TextAnchor::MiddleLeft});
 }
 
-void drawClaimButton(const RewardRow& row, const Entry& entry) {
+void drawClaimButton(const ListRow& row, const Entry& entry) {
     drawRowButton(row, C::_BtnEnable_MC_LB, C::Claim, colors::kWhite, 5);
     const bool countOnIcon = entry.nRewardType == Reward::Life;
     const Rect icon = row.square(countOnIcon ? 240 : 238, 15, 25);
@@ -105,14 +106,14 @@ void drawClaimButton(const RewardRow& row, const Entry& entry) {
     drawText(countOnIcon ? icon : row.at(240, 1, 20, 20), rewardText(entry), {.size = fontPixels(10)});
 }
 
-void drawPlayButton(const RewardRow& row) {
+void drawPlayButton(const ListRow& row) {
     constexpr std::array kGifts = {C::_BlueGift, C::_OrangeGift, C::_RoseGift};
     drawRowButton(row, C::_Shop_PriceBg, C::Play, colors::kBlack, 4);
     drawPicture(kGifts[row.index % kGifts.size()], row.square(238, 15, 25));
 }
 
-void drawEntryRow(const RewardRow& row, const Entry& entry) {
-    drawPicture(entry.bClaimed ? C::_DC_ScrollBar : C::_SettingsBar, row.bar());
+void drawEntryRow(const ListRow& row, const Entry& entry) {
+    drawPicture(entry.bClaimed ? C::_DC_ScrollBar : C::_SettingsBar, barOf(row));
     drawText(row.at(70, 4, 170, 45), entry.sDescription,
              {.size = View::fontSize_DChallenge_Title,
               .color = entry.bClaimed ? colors::kWhite : colors::kYellow,
@@ -131,7 +132,7 @@ void drawEntryRow(const RewardRow& row, const Entry& entry) {
         drawPlayButton(row);
 }
 
-void drawCalendarRow(const RewardRow& row) {
+void drawCalendarRow(const ListRow& row) {
     if (row.index < std::ssize(calendar()))
         drawEntryRow(row, calendar()[row.index]);
     else

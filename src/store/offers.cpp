@@ -6,7 +6,6 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/preference.h"
-#include "store/reward_list.h"
 #include "store/shop.h"
 #include "store/video_event.h"
 #include "ui/game_view.h"
@@ -152,7 +151,7 @@ void ZUQ_Hero::Hero_Keys_Save() {
 }
 
 void ZUQ_Hero::Hero_Keys_Save2() {
-    Hero_Keys_Save();
+    give({.keys = View::kKeysPerVideo});
 }
 
 void ZUQ_Hero::Hero_Free_Sava() {

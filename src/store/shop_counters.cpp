@@ -6,7 +6,6 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
-#include "store/reward_list.h"
 #include "store/shop.h"
 #include "ui/drawing.h"
 #include "ui/game_view.h"
@@ -110,6 +109,13 @@ void keepCountingSound(bool counting) {
 
 void ZUQ_GameView::purchase_Items_Adding_Anim(int type, int src, int dest) {
     if (type >= 0 && type < kCurrencyCount) countUps[type].start(dest - src);
+}
+
+void drawCounterNumber(Rect rect, int number) {
+    constexpr Color kCounterYellow{0.96f, 0.93f, 0.47f};
+    const std::string text = std::to_string(number);
+    const int size = View::findFontSize_In_PurchaseWindow(static_cast<int>(text.size()));
+    drawText(rect, text, {.size = size, .color = kCounterYellow, .shadow = 2});
 }
 
 void drawShopCounters() {

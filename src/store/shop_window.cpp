@@ -3,10 +3,10 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/translator.h"
+#include "hud/list_gestures.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "store/life_calc.h"
-#include "store/reward_list.h"
 #include "store/shop.h"
 #include "ui/drawing.h"
 #include "ui/game_view.h"
@@ -25,56 +25,62 @@ Rect movedToY(Rect rect, float y) {
     return {rect.x, y, rect.width, rect.height};
 }
 
-Rect titleRect(const RewardRow& row) {
+/// The font size that fits the text into `room`, between two sizes in reference units.
+int fittedSize(Rect room, float heightShare, const std::string& text, float smallest, float largest,
+               float margin) {
+    return View::CalculateFontSize(room, heightShare, text, fontPixels(smallest), fontPixels(largest),
+                                   margin);
+}
+
+Rect titleRect(const ListRow& row) {
     return movedToY(View::rect_purchaseProductName, row.top + View::PurchaseScroll_ProductNameGapFrmBar);
 }
 
-Rect descriptionRect(const RewardRow& row) {
+Rect descriptionRect(const ListRow& row) {
     return movedToY(View::rect_purchaseProductDescp, row.top + View::PurchaseScroll_ProductDescpGapFrmBar);
 }
 
-Rect buttonRect(const RewardRow& row) {
+Rect buttonRect(const ListRow& row) {
     return movedToY(View::rect_purchaseBuy, row.top + sy(15));
 }
 
-void drawBarWithPicture(const RewardRow& row, const std::string& picture, float x, float side) {
-    drawPicture(C::_Shop_ScrollBar, row.bar());
-    drawPicture(picture, View::adj_drawrect(row.bar(), row.square(x, 0, side), 0));
+void drawBarWithPicture(const ListRow& row, const std::string& picture, float x, float side) {
+    drawPicture(C::_Shop_ScrollBar, barOf(row));
+    drawPicture(picture, View::adj_drawrect(barOf(row), row.square(x, 0, side), 0));
 }
 
 std::string offerPicture(const Item& item) {
     return C::Path_purchaseItemsImages + item.ImageName;
 }
 
-void drawOfferTexts(const RewardRow& row, const Item& item, int titleSize, int descriptionSize) {
+void drawOfferTexts(const ListRow& row, const Item& item, int titleSize, int descriptionSize) {
     drawText(titleRect(row), item.ProductTitle, {.size = titleSize, .shadow = 2});
     drawText(descriptionRect(row), item.ProductDescription,
              {.size = descriptionSize, .color = kDescriptionYellow, .shadow = 2});
 }
 
-void drawStoreRow(const RewardRow& row, const Item& item) {
+void drawStoreRow(const ListRow& row, const Item& item) {
     drawBarWithPicture(row, offerPicture(item), 0, 64);
-    drawOfferTexts(row, item, View::CalculateFontSize(titleRect(row), 0.8f, item.ProductTitle, 4, 18, 0.02f),
+    drawOfferTexts(row, item, fittedSize(titleRect(row), 0.8f, item.ProductTitle, 4, 18, 0.02f),
                    View::fontSize_purProdDescp);
     drawPicture(C::_Eng_GetFreeBtn, buttonRect(row));
 }
 
-void drawDealRow(const RewardRow& row, const Item& item) {
+void drawDealRow(const ListRow& row, const Item& item) {
     const bool usedUp = isDealUsedUp(row.index);
     const gui::SavedState saved;
     if (usedUp) gui::setColor(gui::color().withAlpha(kUsedDealOpacity));
 
     drawBarWithPicture(row, offerPicture(item), 0, 64);
-    drawOfferTexts(
-        row, item, View::CalculateFontSize(titleRect(row), 0.8f, item.ProductTitle, 14, 18, 0.02f),
-        View::CalculateFontSize(row.at(59, 5, 220, 30), 0.6f, item.ProductDescription, 5, 14, 0.02f));
+    drawOfferTexts(row, item, fittedSize(titleRect(row), 0.8f, item.ProductTitle, 14, 18, 0.02f),
+                   fittedSize(row.at(59, 5, 220, 30), 0.6f, item.ProductDescription, 5, 14, 0.02f));
     if (usedUp)
         drawPicture(C::_TickMark, {sx(250), row.top + sy(10.6f), sx(60), sx(35)});
     else
         drawPicture(C::_Eng_GetFreeBtn, buttonRect(row));
 }
 
-void drawNextStep(const RewardRow& row, const Item& boost, const ZUQ_UpgradeData& step) {
+void drawNextStep(const ListRow& row, const Item& boost, const ZUQ_UpgradeData& step) {
     drawText(row.at(75, 12, 150, 30), step.Description,
              {.size = fontPixels(8), .color = kDescriptionYellow, .wrap = true});
     drawPicture(C::_BtnEnable_MC_LB, buttonRect(row));
@@ -95,11 +101,10 @@ void drawLevelBar(float y, int level) {
     View::pZuq_Textures->DrawTexture_coords(C::_UpgradeON, firstSegments(level), {0, 0, litShare, 1});
 }
 
-void drawBoostRow(const RewardRow& row, const Item& boost) {
+void drawBoostRow(const ListRow& row, const Item& boost) {
     constexpr int kLettersForTwoLines = 37;
     drawBarWithPicture(row, boost.ImageName, 0, 48);
-    const int titleSize =
-        View::CalculateFontSize(row.at(75, -3, 170, 30), 0.8f, boost.ProductTitle, 12, 17, 0.01f);
+    const int titleSize = fittedSize(row.at(75, -3, 170, 30), 0.8f, boost.ProductTitle, 12, 17, 0.01f);
     drawText(row.at(75, -3, 150, 30), boost.ProductTitle, {.size = titleSize, .shadow = 2});
 
     float levelBarY = 33;
@@ -114,7 +119,7 @@ void drawBoostRow(const RewardRow& row, const Item& boost) {
 void drawFreeLifePrice(Rect area, const Item& item) {
     if (View::pHero->pZUq_LifeCalc->getRemainingLifeCount() <= 0) {
         drawPicture(C::_Shop_PriceBg, area);
-        const int size = View::CalculateFontSize(area, 0.6f, C::LifeFull, 0, 15, 0.15f);
+        const int size = fittedSize(area, 0.6f, C::LifeFull, 0, 15, 0.15f);
         drawText(area, C::LifeFull, {.size = size, .color = colors::kBlack});
         return;
     }
@@ -126,16 +131,16 @@ void drawFreeLifePrice(Rect area, const Item& item) {
     drawText(area, item.DefaultPrice, {.size = size, .color = colors::kBlack});
 }
 
-void drawFreeRow(const RewardRow& row, const Item& item) {
+void drawFreeRow(const ListRow& row, const Item& item) {
     const int letters = platform::textLength(item.ProductDescription);
     const int descriptionSize = fontPixels(letters < 21 ? 15 : letters <= 25 ? 14 : 13) - fontPixels(3);
     drawBarWithPicture(row, offerPicture(item), 16, 48);
-    drawOfferTexts(row, item, View::CalculateFontSize(titleRect(row), 0.8f, item.ProductTitle, 5, 15, 0.01f),
+    drawOfferTexts(row, item, fittedSize(titleRect(row), 0.8f, item.ProductTitle, 5, 15, 0.01f),
                    descriptionSize);
     drawFreeLifePrice(buttonRect(row), item);
 }
 
-void drawShopRow(const RewardRow& row) {
+void drawShopRow(const ListRow& row) {
     const Item& item = shopItem(View::nPurchaseType, row.index);
     switch (View::nPurchaseType) {
         case PT_Store: drawStoreRow(row, item); break;

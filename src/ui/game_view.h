@@ -311,8 +311,6 @@ public:
     static void PostonFB_AlertWindow();
     static void feedshareSuccess();
     static void feedshareFailed();
-
-    // friend_tagging.cpp
     static void givenPermission(bool given);
     static void PermissionAlertWindow();
     static void drawfeedInvite_Alert();
@@ -331,6 +329,8 @@ public:
     static void mailBoxCloseBtnEvent();
 
     // life_requests.cpp
+    /// Asks the network for the waiting requests, unless some are being deleted.
+    static void fetchLifeRequests();
     static void ProcessAppRequestComplete();
     static void processAppReqDataHandling(bool bForce);
     static void MailBoxAcceptEvent();
@@ -347,7 +347,7 @@ public:
     // sign_in_alert.cpp
     static void GplusAlertWindow();
 
-    // share_rewards.cpp, share_window.cpp
+    // share_rewards.cpp
     static void setSocialShareValues();
     /// Once a frame: grants at most one reward that has been pending for 30 seconds.
     static void grantPendingShareReward();

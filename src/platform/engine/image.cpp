@@ -92,6 +92,15 @@ Texture Texture::decode(std::string_view bytes) {
     return Texture(Image::decode(bytes));
 }
 
+std::string Texture::encodePng() const {
+    std::string png;
+    const auto append = [](void* target, void* bytes, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), size);
+    };
+    if (image_) stbi_write_png_to_func(append, &png, width(), height(), engine::kChannels, image_->row(0), 0);
+    return png;
+}
+
 Texture Texture::white() {
     static const Texture shared(1, 1);
     return shared;

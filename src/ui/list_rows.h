@@ -1,17 +1,15 @@
 #pragma once
 
-// What the shop's list and the daily challenges' list have in common.
+// Drawing the rows of a scrolling list, and finding the one that was tapped.
 
 #include <functional>
 #include <optional>
 
-#include "hud/list_gestures.h"
 #include "ui/reference_space.h"
-
-inline constexpr Color kCounterYellow{0.96f, 0.93f, 0.47f};
+#include "ui/scroll_list.h"
 
 /// A row as it is drawn, inside the list's view.
-struct RewardRow {
+struct ListRow {
     int index;
     float top;  ///< pixels
 
@@ -20,13 +18,9 @@ struct RewardRow {
         return movedBy(scaledRect(x, y, width, height), 0, top);
     }
     Rect square(float x, float y, float side) const { return movedBy(scaledSquare(x, y, side), 0, top); }
-    Rect bar() const { return at(10, 0, 300, 53); }
 };
 
 /// Draws the rows that are in view, cut off at the list's edges.
-void drawRows(ListId id, int rowCount, const std::function<void(const RewardRow&)>& drawRow);
+void drawRows(ListId id, int rowCount, const std::function<void(const ListRow&)>& drawRow);
 /// The row on which the routed touch completes a tap, if it is one of the first `rowCount`.
 std::optional<int> rowUnderTap(ListId id, Rect tapArea, int rowCount);
-
-/// A balance on its counter, sized to its digits.
-void drawCounterNumber(Rect rect, int number);
