@@ -332,6 +332,7 @@ public:
     /// Makes a run ready, once `nGameMode` is set. `missionNum` is the level id, the daily
     /// challenge's index, or -1 for the chase.
     void setLevelData(int missionNum);
+    // missions/level_choice.cpp
     /// A random start of that zone, or with -1 of any.
     ZUQ_ZoneData selectStartPathInfo(int zone);
     /// A new level's speed factor, from how the player fared at the two before it.
@@ -366,7 +367,7 @@ public:
     void Endless_Mode_DataSel();
     void StaticObjEnableDisableValueSelection(int index);
 
-    // A level's own objects (missions/level_objects.cpp)
+    // A level's own objects (missions/level_objects.cpp, bring_back_level.cpp, tutorial_levels.cpp)
     /// Sets the stage for the robbing scene.
     void Chase_RobbScene_DataSel();
     void heroine_DataSel(Vec3 position, Quat rotation);

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "missions/missions.h"
+
+struct LevelRecipe;
 
 /// Turns a mission kind and a base level into a level record. Each such pair gets harder every time
 /// it comes up, and a level that the player keeps failing is made easier.
@@ -40,7 +45,7 @@ public:
     static void ConvertArrayToString(ZUQ_Missions& pMission);
 
     /// "WORD" for a length outside 3 to 9.
-    static std::string selectWordsBasedGivenLength(int wordLen);
+    std::string selectWordsBasedGivenLength(int wordLen) const;
 
     Table StartProb{};  ///< the predefined levels
     Table BaseProb{};   ///< the working values: every step writes here
@@ -48,4 +53,13 @@ public:
     Table DecProb{};    ///< percent taken off by a retry decrement
     Table MinProb{};
     Table MaxProb{};
+    std::map<int, std::vector<std::string>> wordsByLength;  ///< from "Info/Words"
+
+private:
+    /// missions/generator_tables.cpp
+    void fillTables();
+    void fillRecord(ZUQ_Missions& record, const Table& table, LevelRecipe recipe) const;
+    void step(ZUQ_Missions& record, LevelRecipe recipe);
+    /// One step on from `previous`, or without one the working values as they are. Stored under `key`.
+    ZUQ_Missions advance(std::optional<ZUQ_Missions> previous, LevelRecipe recipe, const std::string& key);
 };

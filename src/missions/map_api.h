@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "missions/map_loop.h"
 #include "platform/input.h"
 #include "platform/rendering.h"
 
@@ -14,11 +15,9 @@
 class MapAPI {
 public:
     static constexpr const char* kCurrentCameraPosIndex = "kcurrentcameraposindex";
-    static constexpr int kButtonCount = 200;
+    static constexpr int kButtonCount = MapLoop::kSegmentCount;
     /// The stored stars of a level that was skipped.
     static constexpr int kSkippedStars = -1;
-
-    MapAPI();
 
     /// Every level is open.
     int getUnlockedLevel() const { return nBtnUnlockedCnt; }
@@ -54,12 +53,32 @@ public:
     void setGlowAnim(int _buttonIndex);
     void animMapButtonScale(int _buttonIndex);
 
-    double fCameraTravesTotalDistance = 0;  ///< the length of the loop
-    double fCameraTravesDistance = 0;       ///< how far the camera has come, over all laps
-    float direction = 1;                    ///< +1 towards higher levels, -1 towards lower ones
+    const MapLoop loop;
+    const double fCameraTravesTotalDistance = loop.length();
+    double fCameraTravesDistance = 0;  ///< how far the camera has come, over all laps
+    float direction = 1;               ///< +1 towards higher levels, -1 towards lower ones
     int nClickedBtnId = 0;
     int nCurrentClickedBtnPosIdx = 0;
     bool bButtonClick = false;  ///< a button is held, which stops the camera
     int nBtnUnlockedCnt = std::numeric_limits<int>::max();
     std::vector<SceneObject> levelButtonObjs;
+
+private:
+    void showButtons(int first, int last, int lap);
+    void hideButtons(int first, int last, int lap);
+    void pressButton(SceneObject button);
+    void releaseButton();
+    SceneObject buttonOfLevelId(int levelId) const { return levelButtonObjs.at(levelId % kButtonCount); }
+
+    // The pressed button, and how it looked
+    SceneObject clickedGameObj;
+    std::vector<platform::Material> tmpMats;
+    Vec3 localScaleVect;  ///< also of the pulsing button
+
+    // The pulse
+    Vec3 tmpVectPosObj;
+    float fScaleFact = 1;
+    int nCnt = 0;             ///< steps grown
+    bool bCheckAnim = false;  ///< shrinking
+    bool bStartAnim = false;  ///< the button's own scale is noted
 };

@@ -7,6 +7,10 @@
 
 #include "missions/mission_types.h"
 
+inline constexpr int kNeverCompleted = -1;  ///< as a star count
+inline constexpr int kAnyZone = -1;
+inline constexpr int kRobberCount = 10;
+
 /// The level record: all that makes one mission or daily challenge, and how the player has fared at
 /// it. Probabilities are percentages. The fields' order is the order of the stored keys.
 struct ZUQ_Missions {
@@ -70,5 +74,6 @@ struct ZUQ_Missions {
 
 /// The stored form: one JSON object, without the multiple-collection table itself.
 std::string levelRecordToJson(const ZUQ_Missions& record);
-/// Nothing when the text is not a record, or holds a value out of its range.
+/// The record with its table filled in; nothing when the text is not a record, or holds a value out
+/// of its range.
 std::optional<ZUQ_Missions> levelRecordFromJson(std::string_view text);
