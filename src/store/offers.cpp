@@ -147,7 +147,7 @@ void ZUQ_Hero::Hero_Coins_Save() {
 }
 
 void ZUQ_Hero::Hero_Keys_Save() {
-    give({.keys = 300});
+    give({.keys = ZUQ_GameView::kKeysPerVideo});
 }
 
 void ZUQ_Hero::Hero_Keys_Save2() {
