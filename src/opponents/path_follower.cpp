@@ -59,7 +59,12 @@ void PathFollower::AI_PlayerMovement(const Runner& runner) {
     if (!walker.bTotalTarReached) {
         AI_pathIDFrFindingPosBasedGivenDist = walker.currentPathIndex;
         AI_StrtPosIDFrFindingPosBasedGivenDist = walker.selectControlPoints();
-        if (MovingInPath_AIPlayer(runner)) walker.passWaypoint();
+        if (MovingInPath_AIPlayer(runner)) {
+            walker.passWaypoint();
+            // Unlike the hero, who must be given time to choose, he cuts the street's last segment.
+            walker.bTotalTarReached =
+                walker.noOfTargetReached >= walker.pointCount.at(walker.currentPathIndex) - 1;
+        }
     }
     if (walker.bTotalTarReached) leaveStreet(runner);
 }

@@ -16,7 +16,7 @@ using C = ZUQ_Constants;
 using Robber = ZUQ_AIPlayer;
 using HeroAnimation = ZUQ_AnimStatesCntrler;
 
-constexpr Reflexes kReflexes{.obstacleFrom = 1.05f, .obstacleUntil = 0.75f, .fixtureFrom = 1.6f};
+constexpr Reflexes kRobberReflexes{.obstacleFrom = 1.05f, .obstacleUntil = 0.75f, .fixtureFrom = 1.6f};
 /// The levels before this one open with the robbery, which has the bag in its own hands.
 constexpr int kFirstLevelWithoutRobbery = 3;
 
@@ -191,7 +191,7 @@ int ZUQ_AIPlayer::AI_CheckCollisions(float PlayerdistFrmStrtPnt, float offset, b
     }
 
     const Dodge dodge =
-        findDodge(ObjListInCurPathOfAIPlayer, place, kReflexes, hero.PlayerObj->fTotalOffsetDeviation,
+        findDodge(ObjListInCurPathOfAIPlayer, place, kRobberReflexes, hero.PlayerObj->fTotalOffsetDeviation,
                   pAIPlayerAnimController->nHeroAnimState);
     if (dodge.lane) changeLane(*dodge.lane);
     if (dodge.move != Collision_Type_Escape) return dodge.move;
