@@ -3,10 +3,12 @@
 #include "core/hero.h"
 #include "core/loading_screen.h"
 #include "core/virtual_players.h"
+#include "hud/leaderboard_state.h"
 #include "opponents/ai_player.h"
 #include "platform/behaviour.h"
 #include "platform/channel.h"
 #include "platform/config.h"
+#include "platform/local/sample_friends.h"
 #include "platform/local/score_keeper.h"
 #include "platform/local/web_pages.h"
 #include "platform/score_service.h"
@@ -37,6 +39,10 @@ void startLocalScoreService() {
     const auto keeper = std::make_shared<platform::local::ScoreKeeper>(
         "scores.db", platform::config::text("scoreSalt"), VirtualPlayers::CHASE_GLOBAL_VIRTUAL_NAMES,
         VirtualPlayers::MISSION_GLOBAL_VIRTUAL_NAMES);
+    for (const platform::local::SampleFriend& person : platform::local::kSampleFriends) {
+        keeper->record(person.id, Lists_Chase, person.chaseScore, 0, person.firstName);
+        keeper->record(person.id, Lists_Mission, person.missionScore, person.missionLevel, person.firstName);
+    }
     platform::http::serveLocally(platform::kLocalScoreHost,
                                  [keeper](const std::string&, const platform::http::Form& form) {
                                      return platform::http::Response{.body = keeper->answer(form)};

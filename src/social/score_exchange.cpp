@@ -8,10 +8,8 @@
 #include "social/face_book.h"
 #include "social/score_reply.h"
 
-namespace {
-
 /// The client's lists of one game type.
-struct Lists {
+struct GameTypeLists {
     lib_FaceBook& client;
     bool chase;
     FriendMap& global = chase ? client.Chase_Global : client.Mission_Global;
@@ -21,6 +19,8 @@ struct Lists {
         chase ? client.storeGlobalChaseDicData() : client.storeGlobalMissionDicData();
     }
 };
+
+namespace {
 
 void copyScore(FBFriendInfoList& to, const FBFriendInfoList& from) {
     to.userScore = from.userScore;
@@ -35,7 +35,7 @@ bool nameFrom(const FriendMap& names, FBFriendInfoList& entry) {
     return known != nullptr;
 }
 
-void takeGlobalList(const Lists& lists, const ScoreReply& reply) {
+void takeGlobalList(const GameTypeLists& lists, const ScoreReply& reply) {
     lists.inTopFive = reply.inTopFive.value_or(false);
     lists.global.clear();
     for (const FBFriendInfoList& row : reply.globalRows) {
@@ -45,7 +45,7 @@ void takeGlobalList(const Lists& lists, const ScoreReply& reply) {
     lists.storeGlobal();
 }
 
-void takeFriendRow(const Lists& lists, FBFriendInfoList row) {
+void takeFriendRow(const GameTypeLists& lists, FBFriendInfoList row) {
     lib_FaceBook& client = lists.client;
     if (lists.chase) row.userName = VirtualPlayers::playerString;
     FBFriendInfoList& entry = *(lists.chase ? client.Chase_Friends : client.Mission_Friends).add(row);
@@ -53,7 +53,7 @@ void takeFriendRow(const Lists& lists, FBFriendInfoList row) {
     nameFrom(client.UserFrndsInfo, entry);
 }
 
-Task takeFriendsAndGlobalLists(Lists lists, ScoreReply reply, lib_FaceBook::IntAction rebuildRows) {
+Task takeFriendsAndGlobalLists(GameTypeLists lists, ScoreReply reply, lib_FaceBook::IntAction rebuildRows) {
     lib_FaceBook& client = lists.client;
     lists.inTopFive = reply.inTopFive.value_or(lists.inTopFive);
     lists.global.clear();
@@ -129,7 +129,7 @@ Task lib_FaceBook::getDatafromURL(std::string _url, platform::http::Form _form, 
 
     for (auto* rows : {&reply->globalRows, &reply->friendRows})
         for (FBFriendInfoList& row : *rows) row.gameType = _gameType;
-    const Lists lists{*this, gameType == Lists_Chase};
+    const GameTypeLists lists{*this, gameType == Lists_Chase};
     if (mode == Mode_GlobalList)
         takeGlobalList(lists, *reply);
     else if (mode == Mode_FriendsAndGlobalLists)

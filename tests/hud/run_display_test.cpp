@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "core/hero.h"
+#include "opponents/ai_player.h"
+#include "playtest/navigation.h"
+#include "support/fixtures.h"
+#include "ui/game_view.h"
+#include "ui/reference_space.h"
+
+namespace {
+
+using View = ZUQ_GameView;
+using RunDisplay = BootedGame;
+using ScrollingLists = BootedGame;
+using testing::ElementsAre;
+
+std::vector<int> iconColumns() {
+    std::vector<int> columns;
+    for (const ZUQ_DisplayProperties& icon : View::pZuqDispProp)
+        columns.push_back(platform::roundToInt(ZUQ_UIcommonFunc::reScaleX(icon.drawPos.x)));
+    return columns;
+}
+
+TEST_F(RunDisplay, AFourthPowerIconWaitsForRoom) {
+    View::pZuqDispProp = {{.ID = 1}, {.ID = 2}, {.ID = 3}, {.ID = 4}};
+    hero().update_SplPowerDisplayPos();
+    EXPECT_THAT(iconColumns(), ElementsAre(120, 144, 170, 0));
+    hero().remove_SplPowerDisplayPos(2);
+    EXPECT_THAT(iconColumns(), ElementsAre(120, 144, 170));
+    hero().remove_SplPowerDisplayPos(1);
+    EXPECT_THAT(iconColumns(), ElementsAre(120, 170));
+}
+
+TEST_F(RunDisplay, TheMapShowsTheRobberWhereTheHeroWouldSeeHim) {
+    const SceneObject runner = hero().player;
+    runner.setPosition({});
+    runner.setRotation(platform::fromEuler({0, 90, 0}));
+    const SceneObject robber = ZUQ_AIPlayer::AI_Player = platform::instantiate(runner, {});
+    const struct {
+        Vec3 position;
+        Vec2 onMap;
+        float metres;
+    } cases[] = {{{3.25f, 9, 0}, {0, -25}, 3.2f},
+                 {{-3.75f, 0, 0}, {0, 25}, 3.8f},
+                 {{0, 0, -2}, {25, 0}, 2},
+                 {{0, 0, 2}, {-25, 0}, 2}};
+    for (const auto& [position, onMap, metres] : cases) {
+        robber.setPosition(position);
+        hero().DisplayDirectionOfEnemy();
+        EXPECT_NEAR(View::rect_DirMapEnemy.x, sx(onMap.x), 0.5f);
+        EXPECT_NEAR(View::rect_DirMapEnemy.y, sy(onMap.y), 0.5f);
+        EXPECT_FLOAT_EQ(View::fDirMapDist, metres);
+    }
+}
+
+TEST_F(RunDisplay, AGroupFlightEndsWhenItsLastMemberHasLanded) {
+    const ZUQ_BezierAnimation flight({}, {}, {}, 0, 6, 1, 1, 1, 1, 1, 1, Texture{}, false);
+    hero().pBezierAnimation_Group.assign(3, flight);
+    game.afterFrame = [] { hero().BezierMovementGroupAnimation(); };
+    game.wait(0.6);
+    ASSERT_EQ(hero().pBezierAnimation_Group.size(), 3u);
+    EXPECT_EQ(hero().pBezierAnimation_Group[1].fTime, 1);
+    EXPECT_LT(hero().pBezierAnimation_Group[2].fTime, 1);
+    game.wait(0.15);
+    EXPECT_TRUE(hero().pBezierAnimation_Group.empty());
+}
+
+TEST_F(ScrollingLists, ATapCountsUnlessTheListMovedUnderIt) {
+    const Rect list{0, 100, 300, 400}, button{200, 10, 80, 30};
+    const auto tapRowTwo = [&](float x, float moved) {
+        View::OnClickEventsInPurchaseWindow(platform::Touch_Began, x, 220, 0, 50, list, button);
+        return View::OnClickEventsInPurchaseWindow(platform::Touch_Ended, x, 220 + moved, moved, 50, list,
+                                                   button);
+    };
+    EXPECT_EQ(tapRowTwo(240, sy(3)), 2);
+    EXPECT_EQ(tapRowTwo(240, sy(6)), -1);
+    EXPECT_EQ(tapRowTwo(100, 0), -1);
+}
+
+TEST_F(ScrollingLists, TheBustedListBouncesBackAtBothEnds) {
+    View::setScreenMode(Screen_GameOverScreen);
+    game.wait(2);
+    playtest::press(game, View::But_BustedScroll);
+    game.wait(1.5);
+    game.drag({160, 190}, {160, 50}, 0.1);
+    game.wait(7);
+    EXPECT_NEAR(View::GameoverScroll_CurPos.y, -239, 1);
+    game.drag({160, 50}, {160, 190}, 0.1);
+    game.wait(7);
+    EXPECT_NEAR(View::GameoverScroll_CurPos.y, 5, 1);
+}
+
+}  // namespace
