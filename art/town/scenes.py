@@ -103,6 +103,7 @@ def write():
                 _static_objects(),
                 _main_camera(),
                 {"name": "Luckywheel", "template": "Objects/Luckywheel"},
+                {"name": "Publisher", "behaviours": ["GameScene"]},
                 {"name": "Player", "tag": "Player", "behaviours": ["ZUQ_Hero"], "position": STREETS[25].at(0)},
             ],
         },

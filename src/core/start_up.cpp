@@ -18,6 +18,7 @@
 #include "run/touch_handler.h"
 #include "store/daily_challenge_datas.h"
 #include "store/life_calc.h"
+#include "store/lucky_wheel.h"
 #include "store/purchase_items_data.h"
 #include "track/moving_obj_placing.h"
 #include "track/obj_placing.h"
@@ -110,6 +111,7 @@ void ZUQ_Hero::start() {
     PurchaseItemsDataSelectionFromFile();
     loadAudios();
     checkVersionUpdate();
+    ZUQ_LuckyWheel::grantInterruptedSpin();
     bCanAdd_Spin();
 
     bStrtButton = false;
