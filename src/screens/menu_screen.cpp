@@ -78,13 +78,14 @@ void drawCentredHeroCard() {
 
 void screens::drawMenuScreen() {
     drawPicture(View::bIsEnglishLanguage ? Pictures::_Eng_MenuBg : Pictures::_Menu_Bg, View::rect_Menu_Bg);
-    drawWallet();
     for (ZUQ_Button* button : {&View::But_Menu_Shop, &View::But_Menu_LeaderBoard, &View::But_Menu_Free,
                                &View::But_Menu_Achievement, &View::But_Menu_Share, &View::But_Menu_Settings,
                                &View::But_Menu_About, &View::But_Menu_back})
         button->Draw();
 
     if (gui::isRepaint()) View::HS_selectionCamera->render();
+    // After the heroes, whose hats reach up to the counters.
+    drawWallet();
     drawCentredHeroCard();
     if (View::centre_character > 0) View::But_Menu_left.Draw();
     if (View::centre_character < kCarouselHeroCount - 1) View::But_Menu_Right.Draw();

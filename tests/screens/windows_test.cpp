@@ -1,0 +1,143 @@
+#include "platform/http.h"
+#include "platform/preferences.h"
+#include "screens/screen_test.h"
+
+namespace {
+
+struct Window {
+    const char* name;
+    const ZUQ_Button& opener;
+    const bool& shown;
+    const ZUQ_Button& closer;
+};
+
+class Windows : public ScreenTest {
+protected:
+    void expectOpensAndClosesBothWays(const Window& window) {
+        SCOPED_TRACE(window.name);
+        const int screen = View::nScreenMode;
+        for (const bool byBackKey : {false, true}) {
+            press(window.opener);
+            ASSERT_TRUE(window.shown);
+            byBackKey ? back() : press(window.closer);
+            ASSERT_FALSE(window.shown) << (byBackKey ? "by the back key" : "by its button");
+            ASSERT_EQ(View::nScreenMode, screen);
+        }
+    }
+};
+
+TEST_F(Windows, ThoseOfTheHomeScreenCloseByButtonAndBackKey) {
+    const Window windows[] = {
+        {"settings", View::But_HS_Settings, View::bHS_settings, View::But_settingsClose},
+        {"lives", View::But_HS_Life, View::bNoMoreLiveAlert, View::But_NoLives_Close},
+        {"wheel", View::But_HS_LuckyWheel, View::bLuckyWheel, View::But_LuckyWheel_Home},
+        {"mailbox", View::But_HS_MailBox, View::bHS_mailbox, View::But_MailBox_Close},
+        {"send life", View::But_HS_SendLife, View::bHS_sendlife, View::But_MailBox_Close},
+    };
+    for (const Window& window : windows) expectOpensAndClosesBothWays(window);
+
+    platform::http::setReachable(false);
+    expectOpensAndClosesBothWays(
+        {"offline", View::But_HS_MailBox, View::bNoInternetAlert, View::But_NoInternetAlertOK});
+
+    back();
+    ASSERT_TRUE(View::bExitAlert);
+    press(View::But_Exit_Cancel);
+    EXPECT_FALSE(View::bExitAlert);
+}
+
+TEST_F(Windows, ThoseOfTheMenuCloseByButtonAndBackKey) {
+    press(View::But_HS_Menu);
+    const Window windows[] = {
+        {"settings", View::But_Menu_Settings, View::bHS_settings, View::But_settingsClose},
+        {"about", View::But_Menu_About, View::bHS_about, View::btn_AboutClose},
+        {"share", View::But_Menu_Share, View::bHS_allshare, View::But_AllShare_Close},
+        {"chooser", View::But_Menu_LeaderBoard, View::bLeaderBoardbtnClick, View::But_Menu_About},
+    };
+    for (const Window& window : windows) expectOpensAndClosesBothWays(window);
+
+    press(View::But_Menu_LeaderBoard);
+    press(View::But_Menu_FBLB);
+    ASSERT_TRUE(View::bFBbtnClick);
+    press(View::But_FBLB_Alertclose);
+    back();
+    EXPECT_EQ(View::nScreenMode, Screen_HomeScreen);
+}
+
+TEST_F(Windows, AskingFriendsTakesThePlaceOfTheLivesWindow) {
+    press(View::But_HS_Life);
+    press(View::But_NoLives_AskFriends, 2);
+    EXPECT_FALSE(View::bNoMoreLiveAlert);
+    ASSERT_TRUE(View::bHS_asklife);
+    back();
+    EXPECT_FALSE(View::bHS_asklife);
+}
+
+TEST_F(Windows, LockedModesShowANoticeThatLeavesByItself) {
+    press(View::But_HS_Chase, 0.5);
+    EXPECT_TRUE(View::bChaseLockedAlert);
+    game.wait(1.2);
+    press(View::But_HS_DailyChallenge, 0.5);
+    EXPECT_TRUE(View::bDailyChallenge_LockedAlert);
+    game.wait(1.2);
+    EXPECT_FALSE(View::bChaseLockedAlert || View::bDailyChallenge_LockedAlert);
+    EXPECT_EQ(View::nScreenMode, Screen_HomeScreen);
+}
+
+TEST_F(Windows, LeavingTheShopTakesItsAlertAlong) {
+    press(View::But_HS_Shop);
+    View::bUpgradeAlert = true;
+    press(View::But_DailyChallenge_Back);
+    back();
+    EXPECT_TRUE(View::bExitAlert);
+}
+
+TEST_F(Windows, TheNicknameIsTypedOnceAndKeptWhenAnEditIsCancelled) {
+    const auto type = [&](const std::string& text) {
+        game.tap({160, 226});
+        game.type(text);
+    };
+    press(View::But_HS_Missions);
+    type("Inspector Plum");
+    press(View::btnNickNameOk);
+    EXPECT_EQ(View::nScreenMode, Screen_MapScreen);
+    EXPECT_EQ(platform::preferences::getString(View::kGetNickName), "Inspector ");
+
+    back();
+    press(View::But_HS_Settings);
+    View::strNickName.clear();
+    press(View::But_Settings_EditNickName);
+    type("Bo");
+    EXPECT_EQ(View::strNickName, "Bo");
+    back();
+    EXPECT_EQ(View::strNickName, "Inspector ");
+    EXPECT_TRUE(View::bHS_settings);
+}
+
+TEST(Settings, LanguageAndSwitchesChangeAtOnceAndSurviveARestart) {
+    const TemporaryFolder profile;
+    const auto expectGermanAndSilent = [] {
+        EXPECT_EQ(View::selectedLanguage, 5);
+        EXPECT_EQ(ZUQ_Constants::Settings, "Optionen");
+        EXPECT_EQ(hero().nMusic, Toggle_Off);
+        EXPECT_EQ(hero().nSound, Toggle_Off);
+    };
+    inOwnProcess({.dataFolder = profile.path}, [&](playtest::GameDriver& game) {
+        bootToHome(game);
+        for (const ZUQ_Button* button :
+             {&View::But_HS_Settings, &View::But_Settings_Music, &View::But_Settings_Sound,
+              &View::But_Settings_Language, &View::But_Language_Jap})
+            press(game, *button);
+        press(game, View::But_Language_OK, 0.2);
+        game.back();  // too late to change one's mind
+        game.wait(2);
+        EXPECT_FALSE(View::bShowLanguageWindow);
+        expectGermanAndSilent();
+    });
+    inOwnProcess({.dataFolder = profile.path}, [&](playtest::GameDriver& game) {
+        bootToHome(game);
+        expectGermanAndSilent();
+    });
+}
+
+}  // namespace
