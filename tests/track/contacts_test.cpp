@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "core/constants.h"
+#include "core/hero.h"
+#include "opponents/ai_player.h"
+#include "support/fixtures.h"
+#include "track/obj_placing.h"
+#include "track/pickups.h"
+#include "track/placement_rules.h"
+#include "ui/game_view.h"
+
+using playtest::hero;
+using playtest::Swipe;
+
+namespace {
+
+/// A chase on its first street, which is cleared for each test's own objects.
+class Chase : public BootedGame {
+protected:
+    void SetUp() override {
+        BootedGame::SetUp();
+        ZUQ_GameView::Chase_ButtonEvents();
+        ASSERT_TRUE(playtest::reachScreen(game, Screen_GameScreen));
+        ASSERT_TRUE(game.waitUntil([] { return ZUQ_Hero::isRunLive(); }, 10));
+        hero().PartialObjPlacement_curStep = ZUQ_Constants::PartialObjPlacement_MaxStep;
+        walker().DestroyAllTypesofObjects(true);
+        placed().pCoinDatas.clear();
+        show();
+        ZUQ_Constants::nNoOfCollectedCoins = 0;
+    }
+
+    static ZUQ_PathInfo& walker() { return *hero().PlayerObj; }
+    static ZUQ_Objects& placed() { return *walker().pObj; }
+    static float here() { return walker().fDistFrmStrtPnt; }
+
+    static void show() {
+        for (const int step :
+             {OPT_DynamicObj_DestructionOfOldObj_Draw, OPT_EnergyObj_DestructionOfOldObj_Draw})
+            walker().objplaceInfo(step);
+        ZUQ_ObjPlacing::splPowersPlacing(placed().splPowersObj_PlacedDetails);
+    }
+
+    /// Gives its distance along the street.
+    static float putAhead(ObjInfoList& list, const ZUQ_ObjInfo& kind, float ahead, float lane = 0) {
+        list.push_back(placedAt(walker(), kind, walker().currentPathIndex, here() + ahead, lane));
+        show();
+        return here() + ahead;
+    }
+    static float putObstacle(int code, float ahead, float lane = 0) {
+        return putAhead(placed().objFrDraw, walker().getDynamicObjDatasBasedonObjIndex(code)->record, ahead,
+                        lane);
+    }
+    static float putCoin(float ahead, float lane = 0) {
+        return putAhead(placed().pCoinDatas, energyLines()[0].record, ahead, lane);
+    }
+    static float putPower(int line, float ahead) {
+        return putAhead(placed().splPowersObj_PlacedDetails, objectLine(line).record, ahead);
+    }
+
+    /// False when he crashes on the way.
+    bool runTo(float distance) {
+        game.waitUntil([=] { return here() >= distance || ZUQ_Hero::bGameOver; }, 20);
+        return !ZUQ_Hero::bGameOver;
+    }
+};
+
+struct Encounter {
+    int code;
+    std::optional<Swipe> swipe;
+    bool survives;
+};
+
+class Obstacle : public Chase, public testing::WithParamInterface<Encounter> {};
+
+}  // namespace
+
+TEST_P(Obstacle, CrashesHimUnlessHeAnswersItRightly) {
+    const auto [code, swipe, survives] = GetParam();
+    const float spot = putObstacle(code, 6);
+    ASSERT_TRUE(runTo(spot - 1.4f));
+    if (swipe) game.swipe(*swipe);
+    EXPECT_EQ(runTo(spot + 2), survives);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Track, Obstacle,
+    testing::Values(Encounter{Code_WideHurdleRed, {}, false}, Encounter{Code_WideHurdleRed, Swipe::Up, true},
+                    Encounter{Code_WideHurdleRed, Swipe::Down, false}, Encounter{Code_BoomGateRed, {}, false},
+                    Encounter{Code_BoomGateRed, Swipe::Down, true},
+                    Encounter{Code_BoomGateRed, Swipe::Up, false},
+                    Encounter{Code_RedBarrel, Swipe::Up, false}, Encounter{Code_RedBarrel, Swipe::Left, true},
+                    Encounter{Code_Taxi, Swipe::Down, false}, Encounter{Code_Taxi, Swipe::Right, true}),
+    [](const auto& info) { return std::to_string(info.param.code) + "_" + std::to_string(info.index); });
+
+TEST_F(Chase, APitSwallowsHimUnlessHeJumps) {
+    const ZUQ_ObjInfo& pit = fixtureLines()[0].record;
+    const float first = putAhead(placed().staticObj_PlacedDetails, pit, 5);
+    const float second = putAhead(placed().staticObj_PlacedDetails, pit, 12);
+    ASSERT_TRUE(runTo(first - 1.2f));
+    game.swipe(Swipe::Up);
+    EXPECT_TRUE(runTo(second - 1));
+    EXPECT_FALSE(runTo(second + 1));
+}
+
+TEST_F(Chase, CoinsInHisLaneCountOnceAndDoubleWhileThePowerLasts) {
+    for (const float ahead : {2.0f, 2.45f, 2.9f}) putCoin(ahead);
+    putCoin(3.5f, 0.4f);
+    const float power = putPower(Line_DoubleCoins, 5);
+    const float last = putCoin(7);
+    runTo(power);
+    EXPECT_EQ(ZUQ_Constants::nNoOfCollectedCoins, 3);
+    runTo(last + 1);
+    EXPECT_EQ(ZUQ_Constants::nNoOfCollectedCoins, 5);
+
+    ZUQ_Constants::fCoin_2x_TotTime = 0.1f;
+    runTo(putCoin(2) + 1);
+    EXPECT_EQ(ZUQ_Constants::nNoOfCollectedCoins, 6);
+    EXPECT_TRUE(ZUQ_GameView::pZuqDispProp.empty());
+}
+
+TEST_F(Chase, TheMagnetPullsCoinsFromEveryLaneOnce) {
+    runTo(putPower(Line_Magnet, 2) + 0.5f);
+    putCoin(1.9f, -0.4f);
+    const float last = putCoin(1.95f, 0.4f);
+    game.frame();
+    EXPECT_EQ(hero().pCoinObj.size(), 2u);
+    show();
+    runTo(last + 1);
+    EXPECT_EQ(ZUQ_Constants::nNoOfCollectedCoins, 2);
+    EXPECT_TRUE(hero().pCoinObj.empty());
+}
+
+TEST_F(Chase, InvisibilityCarriesHimThroughHazardsUntilItWearsOff) {
+    ZUQ_Constants::fInvisbleMode_TotTime = 3;
+    runTo(putPower(Line_Invisibility, 2) + 0.3f);
+    EXPECT_LT(hero().pHero_MeshRenderer->material().color.a, 1);
+    putObstacle(Code_RedBarrel, 1.5f);
+    putPower(Line_SmokeBomb, 2.5f);
+    ASSERT_TRUE(runTo(putPower(Line_Trap, 3.5f) + 1));
+
+    ASSERT_TRUE(game.waitUntil([] { return !hero().bReduceAlpha; }, 4));
+    EXPECT_EQ(hero().pHero_MeshRenderer->material().color.a, 1);
+    EXPECT_FALSE(runTo(putPower(Line_Trap, 2) + 1));
+}
+
+TEST_F(Chase, ASmokeBombCrashesHim) {
+    EXPECT_FALSE(runTo(putPower(Line_SmokeBomb, 3) + 1));
+    EXPECT_TRUE(hero()._Go_Smoke.activeSelf());
+    EXPECT_TRUE(ZUQ_ObjPlacing::GlowInstanceList.empty());
+}
+
+TEST_F(Chase, FirstAidRestoresEnergy) {
+    walker().nEnergyMeter = 0.4f;
+    putPower(Line_MedPlus, 2);
+    runTo(putPower(Line_MedKit, 10) - 1);
+    const float afterMedPlus = walker().nEnergyMeter;
+    EXPECT_GT(afterMedPlus, 0.4f);
+    game.wait(2.5);
+    EXPECT_GT(walker().nEnergyMeter, afterMedPlus);
+}
+
+TEST_F(Chase, StackedSpeedPowersEndAtTheSpeedFromBeforeThem) {
+    walker().speed = 4;
+    for (const int code : {Code_SpeedUp, Code_SpeedUp, Code_SpeedDown})
+        startPower(hero(), code, hero().player.position());
+    EXPECT_FLOAT_EQ(walker().speed, 4 * 1.25f * 1.25f * 0.6f);
+    EXPECT_EQ(ZUQ_GameView::pZuqDispProp.size(), 2u);
+
+    ZUQ_Constants::fSpdInc_StartTime -= 11;
+    ZUQ_Constants::fSpdDec_StartTime -= 11;
+    hero().splPowersFunctionalities();
+    EXPECT_EQ(walker().speed, 4);
+    EXPECT_FALSE(hero().bSplPowersActivated);
+}
+
+TEST_F(Chase, LettersFillTheWordFromItsEnd) {
+    hero().nGameMode = GMT_Missions;
+    hero().pMissionData.nMissionType = MT_WordFinding;
+    hero().pCharArray = {{.character = 'S'}, {.character = 'E'}, {.character = 'E'}};
+    for (const char letter : {'E', 'X'})
+        placed().missionObj_PlacedDetails.push_back(
+            placedAt(walker(), missionItem(letter - 'A', {}, 4), kRobbingPath, letter / 4.0f, 0));
+    ZUQ_ObjPlacing::wordPlacing(placed().missionObj_PlacedDetails);
+
+    for (const SceneObject letter : ZUQ_ObjPlacing::missionObjInstanceList)
+        for (int box = 0; box < 2; ++box) hero()._OnHeroContact(letter);
+    EXPECT_FALSE(hero().pCharArray[0].isEnable || hero().pCharArray[1].isEnable);
+    EXPECT_TRUE(hero().pCharArray[2].isEnable);
+    EXPECT_EQ(hero().pBezierAnimation.size(), 2u);
+}
+
+TEST_F(Chase, AKickedBallHitsTheRobberAndAKnockedOneDoesNot) {
+    runTo(putObstacle(Code_Football, 3) + 0.5f);
+    game.wait(1);
+    EXPECT_EQ(hero().nTot_KickCount, 0);
+
+    runTo(putObstacle(Code_Football, 5) - 3);
+    game.tap({160, 240});
+    EXPECT_TRUE(game.waitUntil([] { return hero().nTot_KickCount == 1; }, 3));
+}
+
+TEST_F(Chase, ABottleStaysInHisHandThroughARedrawAndHitsTheRobber) {
+    runTo(putObstacle(Code_Bottle, 3) + 2);
+    ASSERT_TRUE(ZUQ_Hero::bThrwObjPicked);
+    show();
+    game.wait(0.5);
+    game.tap({160, 240});
+    EXPECT_TRUE(game.waitUntil([] { return hero().nTot_ThrowCount == 1; }, 3));
+}
+
+TEST_F(Chase, ARobberBehindHimLeavesTheDefaultRange) {
+    ZUQ_AIPlayer::AI_PlayerObj->fDistFrmStrtPnt = here() - 5;
+    float range = 0;
+    hero().FindTarPosForKick_ThrowObjects(0.5f, range);
+    EXPECT_EQ(range, 8);
+}

@@ -1,0 +1,275 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/constants.h"
+#include "core/hero.h"
+#include "platform/engine/loop.h"
+#include "support/fixtures.h"
+#include "track/obj_placing.h"
+#include "track/placement_rules.h"
+
+using playtest::hero;
+
+namespace {
+
+/// Searches all the ways of running a street at top speed, one gesture at a time.
+class PerfectRunner {
+public:
+    PerfectRunner(const ObjInfoList& records, float length, bool reverse) : length(length) {
+        for (ZUQ_ObjInfo record : records) {
+            record.fDistFrmStrtPnt = alongRun(record.fDistFrmStrtPnt, length, reverse);
+            if (record.objID == Code_SmokeBomb || record.objID == Code_Trap ||
+                record.objType == Collision_Type_Vehicle)
+                record.objType = Collision_Type_Blocked;
+            if (record.objType == Collision_Type_Pit) record.objType = Collision_Type_Jump;
+            if (record.objType == Collision_Type_Jump || record.objType == Collision_Type_Slide ||
+                record.objType == Collision_Type_Blocked)
+                obstacles.push_back(record);
+        }
+    }
+
+    bool getsThrough() { return canGoOn(0, -1) && canGoOn(0, 0) && canGoOn(0, 1); }
+
+private:
+    static constexpr float kStep = 0.2f;
+    // At 7 units a second: 0.2 s for a lane change, and 0.7 s for a jump or a slide
+    static constexpr int kLaneChangeSteps = 7, kActionSteps = 25, kClearFrom = 2, kClearUntil = 19;
+    static constexpr int kUpright = Collision_Type_Escape;
+
+    bool isHit(int step, int lane, int clearing) const {
+        constexpr float kHeroReach = 0.25f;
+        return std::ranges::any_of(obstacles, [&](const ZUQ_ObjInfo& obstacle) {
+            return obstacle.objType != clearing &&
+                   std::abs(obstacle.fDistFrmStrtPnt - step * kStep) < obstacle.fWidth / 2 + kHeroReach &&
+                   std::abs(obstacle.fOffset - lane * 0.4f) < obstacle.fLength / 2;
+        });
+    }
+
+    bool survives(int step, int steps, int lane, int action) const {
+        for (int i = 0; i < steps; ++i)
+            if (isHit(step + i, lane, i >= kClearFrom && i <= kClearUntil ? action : kUpright)) return false;
+        return true;
+    }
+
+    bool canGoOn(int step, int lane) {
+        if (step * kStep > length) return true;
+        if (deadEnds.contains({step, lane})) return false;
+        if (!isHit(step, lane, kUpright) && canGoOn(step + 1, lane)) return true;
+        for (const int action : {Collision_Type_Jump, Collision_Type_Slide})
+            if (survives(step, kActionSteps, lane, action) && canGoOn(step + kActionSteps, lane)) return true;
+        for (const int next : {lane - 1, lane + 1})
+            if (std::abs(next) <= 1 && survives(step, kLaneChangeSteps, lane, kUpright) &&
+                survives(step, kLaneChangeSteps, next, kUpright) && canGoOn(step + kLaneChangeSteps, next))
+                return true;
+        deadEnds.insert({step, lane});
+        return false;
+    }
+
+    float length;
+    ObjInfoList obstacles;
+    std::set<std::pair<int, int>> deadEnds;
+};
+
+class Placement : public BootedGame {
+protected:
+    void SetUp() override {
+        BootedGame::SetUp();
+        hero().nGameMode = GMT_EndlessRun;
+        ZUQ_Constants::nSurpriseAI_SelProb = -1;
+        setDensity(100);
+    }
+
+    static ZUQ_PathInfo& walker() { return *hero().PlayerObj; }
+    static ZUQ_Objects& placed() { return *walker().pObj; }
+
+    static void setDensity(int percent) {
+        ZUQ_Constants::nDynamicObj_PlacingProb = ZUQ_Constants::nValfrStaticObjEnablingInPath = percent;
+        ZUQ_Constants::nValArrForEachStaticObjEnableProbability.fill(percent);
+        walker().updateObjectSpacing();
+        walker().CumulativeProbCalc();
+    }
+
+    static ZUQ_Missions& playMission(int type) {
+        hero().nGameMode = GMT_Missions;
+        hero().nMissionID = 20;
+        hero().pMissionData = {};
+        hero().pMissionData.nMissionType = type;
+        return hero().pMissionData;
+    }
+
+    static void clearStreets() {
+        walker().DestroyAllTypesofObjects(false);
+        walker().collItemPlacdTimeInPath.assign(walker().pathCount(), 0);
+    }
+
+    static void fillExitsOf(int path, bool reverse) {
+        walker().PathInit(path, reverse ? walker().pointCount[path] : 0);
+        for (int step = 0; step < ZUQ_Constants::PartialObjPlacement_MaxStep; ++step)
+            walker().objplaceInfo(step);
+    }
+
+    template <class Check>
+    void forEveryJunction(Check check) {
+        for (int path = 0; path < walker().pathCount(); ++path) {
+            for (const bool reverse : {false, true}) {
+                if (path == kIntroPath) continue;
+                clearStreets();
+                fillExitsOf(path, reverse);
+                check();
+                game.frame();
+            }
+        }
+    }
+
+    static bool isPassable(int path) {
+        const ObjInfoList records = walker().objDetInGivenPath(path);
+        return PerfectRunner(records, walker().pathLength[path], false).getsThrough() &&
+               PerfectRunner(records, walker().pathLength[path], true).getsThrough();
+    }
+
+    static std::string describe(int path) {
+        std::ostringstream text;
+        text << "street " << path << ':';
+        for (const ZUQ_ObjInfo& record : walker().objDetInGivenPath(path))
+            text << ' ' << record.objID << '@' << record.fDistFrmStrtPnt << '/' << record.fOffset;
+        return text.str();
+    }
+};
+
+constexpr int kLongStreet = 21;
+
+}  // namespace
+
+TEST_F(Placement, EveryPatternIsKnownObjectsWithAWayThrough) {
+    const ZUQ_PatternDataLoading& patterns = walker().pZUQ_PatternDataLoading;
+    for (int pattern = 0; pattern < patterns.nTotalPatternCount; ++pattern) {
+        for (const auto& row : patterns.nPatternDatas[pattern])
+            for (const int cell : row)
+                EXPECT_TRUE(cell < 100 || walker().getDynamicObjDatasBasedonObjIndex(cell)) << cell;
+
+        clearStreets();
+        const int span = patterns.nPatternParams[pattern][PD_MaxDist];
+        walker().nPatternPlacementDetails = {{kLongStreet, pattern, span, 8, 8 + span}};
+        walker().patternBasedDynamicObjPlacement();
+        EXPECT_TRUE(isPassable(kLongStreet)) << "pattern " << pattern;
+    }
+    for (const int gentle : {0, 1, 3, 6, 10})
+        EXPECT_TRUE(walker().isSelectedPatternCanPlace(kLongStreet, gentle));
+}
+
+TEST_F(Placement, ThreeBlocksCloseAStreet) {
+    clearStreets();
+    walker().tutorial_ObjPlacing_atStarting(kRobbingPath, 0);
+    EXPECT_TRUE(isPassable(kRobbingPath));
+    EXPECT_FALSE(isPassable(12));
+}
+
+TEST_F(Placement, EveryStreetFillsWithinItsPoolsAndLeavesAWayThrough) {
+    for (const int density : {30, 60, 80, 100, 103, 103, 103, 103}) {
+        setDensity(density);
+        std::size_t obstacles = 0;
+        forEveryJunction([&] {
+            obstacles += placed().objFrDraw.size();
+            EXPECT_EQ(ZUQ_ObjPlacing::dynObjList.size(), placed().objFrDraw.size());
+            for (const int exit : walker().nAdjPIDs) EXPECT_TRUE(isPassable(exit)) << describe(exit);
+        });
+        EXPECT_GT(obstacles, 250u) << density;
+    }
+}
+
+TEST_F(Placement, HundredsOfStreetsLeaveNothingBehind) {
+    clearStreets();
+    game.frame();
+    const std::size_t objectsAtStart = platform::engine::sceneObjectCount();
+    JunctionExit street{.path = kRobbingPath};
+    for (int i = 0; i < 300; ++i) {
+        fillExitsOf(street.path, street.reverse());
+        game.wait(i % 10 == 0 ? 3 : 0.1);
+        const JunctionExit from = street;
+        do street = walker().findPathBasedInput(from.path, from.reverse(), platform::randomInt(0, 3));
+        while (street.path == kNoPath);
+    }
+    clearStreets();
+    game.frame();
+    EXPECT_EQ(platform::engine::sceneObjectCount(), objectsAtStart);
+}
+
+TEST_F(Placement, CollectionLevelsGetTheirItemsAndOnlyPowersOfUse) {
+    ZUQ_Missions& level = playMission(MT_MultipleCollection);
+    level.nNumOfMultipleCollection = 2;
+    level.nMultipleCollectionDatas = {{{Rings, 50, 5, 2, 100}, {Torcs, 50, 5, 2, 100}}};
+
+    std::set<int> items, powers;
+    forEveryJunction([&] {
+        for (const ZUQ_ObjInfo& item : placed().missionObj_PlacedDetails) items.insert(item.objID);
+        for (const ZUQ_ObjInfo& power : placed().splPowersObj_PlacedDetails) powers.insert(power.objID);
+        EXPECT_TRUE(std::ranges::none_of(placed().objFrDraw, &ZUQ_ObjInfo::isBallOrBottle) ||
+                    !walker().nPatternPlacementDetails.empty());
+    });
+    EXPECT_THAT(items, testing::ElementsAre(Rings, Torcs));
+    EXPECT_THAT(powers, testing::ElementsAre(Code_SmokeBomb, Code_Trap, Code_Invisibility, Code_SpeedUp));
+}
+
+TEST_F(Placement, ChoicesEndWhenNothingIsAllowed) {
+    playMission(MT_Collection);
+    placed().specialPowersIndexBasedProbability = {{.line = Line_SpeedDown, .weight = 10}};
+    ZUQ_Constants::nSumOfProb_SplPowersObj = 10;
+    EXPECT_EQ(walker().specialPowerObjIndexSeletion(kLongStreet), Line_None);
+
+    placed().DynamicObjIndexBasedProbability = {{.line = Line_TutorialBall, .weight = 10}};
+    ZUQ_Constants::nSumOfProb_DynamicObj = 10;
+    EXPECT_EQ(walker().DynObjSeletion(kLongStreet), Line_None);
+
+    ZUQ_Constants::nDynamicObj_PlacingProb = 0;
+    walker().updateObjectSpacing();
+    EXPECT_EQ(ZUQ_Constants::fRandValFrObjPlacing, 31);
+}
+
+TEST_F(Placement, AStreetOffersAtMostOneLetterThatTheWordNeeds) {
+    ZUQ_Missions& level = playMission(MT_WordFinding);
+    level.WordTobeFind = "CAT";
+    level.nWF_NoOfCharPer_20Meters = 4;
+    level.nWF_OringinalCharPlacingProb = 100;
+    hero().pCharArray = {{.character = 'C', .isEnable = true}, {.character = 'A'}, {.character = 'T'}};
+    setDensity(40);
+
+    int streetsWithLetter = 0;
+    forEveryJunction([&] {
+        for (const int exit : walker().nAdjPIDs) {
+            const auto needed =
+                std::ranges::count_if(placed().missionObj_PlacedDetails, [&](const ZUQ_ObjInfo& letter) {
+                    return letter.nPathId == exit && (letter.objID == 'A' - 'A' || letter.objID == 'T' - 'A');
+                });
+            EXPECT_LE(needed, 1);
+            streetsWithLetter += needed;
+        }
+    });
+    EXPECT_GT(streetsWithLetter, 100);
+}
+
+TEST_F(Placement, CoinsArcOverAHurdle) {
+    clearStreets();
+    placed().objFrDraw = {placedAt(walker(), objectLine(Line_TutorialHurdle).record, kLongStreet, 20, 0)};
+    walker().Coin_PlacingInfoSel({kLongStreet}, false);
+    const ZUQ_ObjInfo highest =
+        std::ranges::max(placed().pCoinDatas, {}, [](const ZUQ_ObjInfo& coin) { return coin.ObjPos.y; });
+    EXPECT_NEAR(highest.fDistFrmStrtPnt, 20, 0.05);
+    EXPECT_NEAR(highest.ObjPos.y - placed().objFrDraw[0].ObjPos.y, 0.295, 0.001);
+}
+
+TEST_F(Placement, TheBringBackItemAlwaysFindsAPlace) {
+    clearStreets();
+    const float away =
+        glm::distance(walker().findPos_Based_AbsoluteDist(22, 5, false, 50), walker().waypoint(22, 5));
+    EXPECT_THAT(away, testing::AllOf(testing::Ge(40), testing::Le(75)));
+    EXPECT_EQ(walker().findPos_Based_AbsoluteDist(22, 5, false, 5000), Vec3());
+
+    clearStreets();
+    ZUQ_Constants::fMinDistBtwCollectionItems = 1000;  // no street has room for that
+    const Vec3 position = walker().bringBackHere_DataSel(22);
+    ASSERT_EQ(placed().missionObj_PlacedDetails.size(), 1u);
+    EXPECT_EQ(placed().missionObj_PlacedDetails[0].ObjPos, position);
+    EXPECT_THAT(placed().missionObj_PlacedDetails[0].nPathId, testing::Not(testing::AnyOf(22, kIntroPath)));
+}
