@@ -54,7 +54,8 @@ private:
         const int clearance = header[PD_MinDistBtwPatterns] + kPatternMargin;
         const int start = static_cast<int>(cursor) + clearance;
         if (start + span >= end) return false;
-        if (walker.isSelectedPatternColllidedWithAlreadyPlacedObjects(path, start, start + span + clearance))
+        // Both sides must be clear: a pit or roadworks just before the first row could close the street.
+        if (walker.isSelectedPatternColllidedWithAlreadyPlacedObjects(path, cursor, start + span + clearance))
             return false;
 
         walker.nPatternPlacementDetails.push_back({path, pattern, span, start, start + span});

@@ -70,6 +70,10 @@ struct Encounter {
     bool survives;
 };
 
+void PrintTo(const Encounter& encounter, std::ostream* out) {
+    *out << encounter.code << (encounter.survives ? "_passed" : "_hit");
+}
+
 class Obstacle : public Chase, public testing::WithParamInterface<Encounter> {};
 
 }  // namespace

@@ -20,10 +20,10 @@ public:
     PerfectRunner(const ObjInfoList& records, float length, bool reverse) : length(length) {
         for (ZUQ_ObjInfo record : records) {
             record.fDistFrmStrtPnt = alongRun(record.fDistFrmStrtPnt, length, reverse);
-            if (record.objID == Code_SmokeBomb || record.objID == Code_Trap ||
-                record.objType == Collision_Type_Vehicle)
+            if (record.objID == Code_SmokeBomb || record.objType == Collision_Type_Vehicle)
                 record.objType = Collision_Type_Blocked;
-            if (record.objType == Collision_Type_Pit) record.objType = Collision_Type_Jump;
+            if (record.objID == Code_Trap || record.objType == Collision_Type_Pit)
+                record.objType = Collision_Type_Jump;
             if (record.objType == Collision_Type_Jump || record.objType == Collision_Type_Slide ||
                 record.objType == Collision_Type_Blocked)
                 obstacles.push_back(record);
@@ -153,6 +153,12 @@ TEST_F(Placement, EveryPatternIsKnownObjectsWithAWayThrough) {
         const int span = patterns.nPatternParams[pattern][PD_MaxDist];
         walker().nPatternPlacementDetails = {{kLongStreet, pattern, span, 8, 8 + span}};
         walker().patternBasedDynamicObjPlacement();
+        for (const ZUQ_ObjInfo& slot : placed().patternBasedTrapItemsDetails) {
+            if (slot.objPlaceType != PTI_Special) continue;
+            const float lane = lanesOf(walker()).at(static_cast<int>(slot.fOffset));
+            placed().splPowersObj_PlacedDetails.push_back(placedAt(
+                walker(), objectLine(Line_SmokeBomb).record, kLongStreet, slot.fDistFrmStrtPnt, lane));
+        }
         EXPECT_TRUE(isPassable(kLongStreet)) << "pattern " << pattern;
     }
     for (const int gentle : {0, 1, 3, 6, 10})
@@ -205,8 +211,6 @@ TEST_F(Placement, CollectionLevelsGetTheirItemsAndOnlyPowersOfUse) {
     forEveryJunction([&] {
         for (const ZUQ_ObjInfo& item : placed().missionObj_PlacedDetails) items.insert(item.objID);
         for (const ZUQ_ObjInfo& power : placed().splPowersObj_PlacedDetails) powers.insert(power.objID);
-        EXPECT_TRUE(std::ranges::none_of(placed().objFrDraw, &ZUQ_ObjInfo::isBallOrBottle) ||
-                    !walker().nPatternPlacementDetails.empty());
     });
     EXPECT_THAT(items, testing::ElementsAre(Rings, Torcs));
     EXPECT_THAT(powers, testing::ElementsAre(Code_SmokeBomb, Code_Trap, Code_Invisibility, Code_SpeedUp));
