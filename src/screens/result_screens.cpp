@@ -38,7 +38,9 @@ void drawCountUp(Rect rect, int smallestSize, float angle) {
         {.size = fontPixels(smallestSize + std::max(0, 8 - digitCount(score))), .shadow = 2, .angle = angle});
 }
 
-void renderResultHero() {
+/// The hero goes in first, so that his gestures never hide a figure.
+void drawStage() {
+    drawPicture(Pictures::_GameOver_BG, View::rect_GameoverBg);
     if (gui::isRepaint() && View::is3dObjNeeded) View::resultCamera.get<platform::Camera>()->render();
 }
 
@@ -188,21 +190,19 @@ void drawStars() {
 }  // namespace
 
 void drawGameOverScreen() {
-    drawPicture(Pictures::_GameOver_BG, View::rect_GameoverBg);
+    drawStage();
     isChase() ? drawChaseOver() : drawMissionFailed();
-    renderResultHero();
     isRateItShown() ? View::pRateit->drawRateItAlert() : settleAd();
 }
 
 void drawMissionCompletedScreen() {
-    drawPicture(Pictures::_GameOver_BG, View::rect_GameoverBg);
+    drawStage();
     View::draw_MissionGameOverScreen();
     drawNextRetryAndHome();
     drawStars();
     drawCountUp(scaledRect(100, 240, 125, 40), 22, 0);
     soundCountUp(false);
     View::draw_KeyCoinLife_Datas();
-    renderResultHero();
 
     if (isRateItShown())
         View::pRateit->drawRateItAlert();

@@ -1,13 +1,23 @@
 #include "ui/lable.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/assets.h"
+#include "platform/system.h"
 #include "ui/reference_space.h"
 
 namespace {
 
 using platform::TextAnchor;
+
+/// Strokes and shadows are given in pixels for a phone's screen. In a small window they would
+/// swamp the letters, so they shrink with it, down to one pixel.
+Vec2 thinned(Vec2 offset) {
+    constexpr float kPhoneWidth = 720;
+    const float pixels = std::max(std::abs(offset.x), std::abs(offset.y));
+    return offset * std::min(1.0f, std::max(platform::screenWidth() / kPhoneWidth, 1 / pixels));
+}
 
 /// One text in one place, painted layer by layer.
 class Layers {
@@ -24,11 +34,11 @@ public:
     void stroke(float width, Color color) {
         if (width == 0) return;
         for (const Vec2& offset : {Vec2(-width, 0), Vec2(width, 0), Vec2(0, -width), Vec2(0, width)})
-            paint(offset, color);
+            paint(thinned(offset), color);
     }
 
     void shadow(Vec2 offset, Color color) {
-        if (offset != Vec2(0)) paint(offset, color);
+        if (offset != Vec2(0)) paint(thinned(offset), color);
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "opponents/ai_player_anim_state_ctrl.h"
 #include "platform/assets.h"
 #include "platform/contacts.h"
+#include "platform/system.h"
 #include "platform/text.h"
 #include "ui/game_view.h"
 
@@ -58,6 +59,15 @@ Ref<platform::Camera> makeOverlayCamera(const char* name, const char* layer, flo
     return camera;
 }
 
+/// On a screen narrower than 9 by 16 the hero would crowd out the figures beside him, so he is
+/// shown smaller, with his feet where they were.
+void fitToNarrowScreen(platform::Camera& camera) {
+    const float narrowness = 9.0f / 16 * platform::screenHeight() / platform::screenWidth();
+    const float growth = camera.orthographicSize * std::max(narrowness - 1, 0.0f);
+    camera.orthographicSize += growth;
+    camera.object().setPosition(camera.object().position() + camera.object().up() * growth);
+}
+
 void loadOwnedHeroes() {
     ZUQ_Preference& settings = *ZUQ_Preference::getInstance();
     if (!settings._isKey_AlreadyPresent(Constants::playerPref_hero_purchase))
@@ -97,6 +107,7 @@ void ZUQ_GameView::Instantiate_3DGUIcharacters() {
     resultCamera = camera->object();
     resultCamera.setPosition({0.743f, 0.582f, -70.45f});
     resultCamera.setEulerAngles({3.611f, 0, 0});
+    fitToNarrowScreen(*camera);
     is3dObjNeeded = true;
 }
 
