@@ -1,4 +1,3 @@
-#include <string>
 #include <vector>
 
 #include "core/constants.h"
@@ -107,7 +106,7 @@ void ZUQ_SurpriseAIplayer::armBottle() {
     constexpr float kHeldScale = 75;
     Wrist = SurpriseAI.findChild(C::Path_AIPlayerWrist_Right);
     ThrwObj = platform::instantiate(ZUQ_ObjPlacing::Throw_Bottle, Wrist.position(), Wrist.rotation());
-    ThrwObj.setName(std::string(C::SurpriseAIplayer) + C::Tag_ThrowObj);
+    ThrwObj.setName(ZUQ_ObjPlacing::attackerBottleName());
     ThrwObj.setTag("Untagged");
     ThrwObj.setLocalScale(Vec3(kHeldScale));
     ThrwObj.setActive(true);
