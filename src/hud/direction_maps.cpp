@@ -45,7 +45,7 @@ Rect ringIcon(Rect centreIcon, Rect offset, float scale) {
 
 void drawDistance(Rect rect, float size) {
     drawText(rect, platform::floatText(View::fDirMapDist) + " m",
-             {.size = fontPixels(size), .color = colors::kYellow, .shadow = 2});
+             {.size = fontPixels(size), .color = colors::kYellow, .stroke = 2, .shadow = 2});
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TextLook nameLook(TextAnchor anchor) {
 }
 
 TextLook percentLook(TextAnchor anchor) {
-    return {.size = View::nHero_Health_Fontsize, .anchor = anchor, .shadow = 1};
+    return {.size = View::nHero_Health_Fontsize, .anchor = anchor, .stroke = 1, .shadow = 1};
 }
 
 void drawHeroEnergy(bool boldPercent) {

@@ -157,7 +157,7 @@ ScoreKeeper::ScoreKeeper(const std::filesystem::path& file, std::string salt, Na
                    "score INTEGER NOT NULL, level INTEGER NOT NULL, name TEXT NOT NULL, PRIMARY KEY (player, "
                    "game_type))") &&
                database_.execute("CREATE INDEX IF NOT EXISTS ranking ON scores (game_type, score DESC)") &&
-               addVirtualPlayers(*this, 0, chasePlayers, 487'300, 1'500) &&
+               addVirtualPlayers(*this, 0, chasePlayers, 2'873'400, 3'000) &&
                addVirtualPlayers(*this, 1, missionPlayers, 2'146'800, 8'000);
     });
 }
