@@ -75,12 +75,12 @@ void drawGoalTitle(const std::string& title) {
              {.size = static_cast<int>(View::StringFontSize(platform::textLength(title))), .shadow = 2});
 }
 
-TextLook goalLook(float shadow = 2) {
-    return {.size = fontPixels(25), .color = colors::kYellow, .shadow = shadow};
-}
-
-Rect goalRect() {
-    return scaledRect(110, 15, 100, 20);
+/// Long values are set smaller, to stay clear of the energy bars.
+void drawGoalValue(const std::string& value, float shadow = 2, Rect rect = scaledRect(110, 15, 100, 20)) {
+    const int size = fontPixels(25);
+    const float room = 2 * (View::rect_EnemyHealthBar.x - rect.center().x);
+    const float fit = room / std::max(room, gui::measure(value, {.fontSize = size}).x);
+    drawText(rect, value, {.size = static_cast<int>(size * fit), .color = colors::kYellow, .shadow = shadow});
 }
 
 void drawCatchLimit(const ZUQ_Hero& hero) {
@@ -97,21 +97,19 @@ void drawCatchLimit(const ZUQ_Hero& hero) {
     } else {
         return;
     }
-    if (!isBlinkedOut(View::bCatchMode_End, View::fCatchMode_StartTime))
-        drawText(goalRect(), value, goalLook());
+    if (!isBlinkedOut(View::bCatchMode_End, View::fCatchMode_StartTime)) drawGoalValue(value);
 }
 
 void drawChaseGoal(const ZUQ_Hero& hero) {
     if (hero.nGameMode == GMT_EndlessRun) {
         drawGoalTitle(Constants::Score);
-        drawText(goalRect(), hero.sDispChaseScore, goalLook(0));
+        drawGoalValue(hero.sDispChaseScore, 0);
     } else if (hero.pMissionData.nMissionType == MT_Catching) {
         drawCatchLimit(hero);
     } else {
         drawPictureInRatio(View::pMissionInfo_TextureName, scaledRect(112, 5, 32, 32));
-        drawText(scaledRect(118, 10, 100, 20),
-                 fmt::format("{} / {}", hero.nCollectedItemCount, hero.pMissionData.nTargetCount),
-                 goalLook());
+        drawGoalValue(fmt::format("{} / {}", hero.nCollectedItemCount, hero.pMissionData.nTargetCount), 2,
+                      scaledRect(124, 10, 100, 20));
     }
 }
 
@@ -137,9 +135,9 @@ void drawTag(int slot) {
     drawPicture(Constants::_Mission_TagRound, View::rect_MultipleCollectionItemCount.at(slot));
 }
 
-void drawCount(int slot, int count, int target) {
-    drawText(View::rect_MultipleCollectionItemCount.at(slot), fmt::format("{}/{}", count, target),
-             {.size = View::fontSize_MissionTargetCount, .stroke = 2});
+void drawCount(int slot, int count, int target, float shift = 0) {
+    drawText(movedBy(View::rect_MultipleCollectionItemCount.at(slot), sx(shift), 0),
+             fmt::format("{}/{}", count, target), {.size = View::fontSize_MissionTargetCount, .stroke = 2});
 }
 
 void drawItem(int slot, int item, float x, float side) {
@@ -166,7 +164,7 @@ void drawJumpOrSlidePanel(const ZUQ_Hero& hero) {
 void drawWordPanel(const ZUQ_Hero& hero) {
     drawPicture(Constants::_Game_ChaseHeader, View::rect_Game_ChaseHeader);
     drawGoalTitle(Constants::Time);
-    drawText(goalRect(), clockText(hero.nTimeLeft_in_WordFindingMode), goalLook());
+    drawGoalValue(clockText(hero.nTimeLeft_in_WordFindingMode));
     drawHeroEnergy(true);
     for (const ZUQ_CharArray& letter : hero.pCharArray) {
         const Rect cell{letter.X, letter.Y, letter.fwidth, letter.fHeight};
@@ -201,8 +199,9 @@ void drawMultipleCollectionPanel(const ZUQ_Hero& hero) {
         const auto& goal = hero.pMissionData.nMultipleCollectionDatas[kind];
         const int count = hero.nCollectedMultipleItemCount[kind];
         drawTag(slot);
-        drawCount(slot, count, goal[MCD_Target]);
         drawItem(slot, goal[MCD_ObjType], View::rect_MultipleCollectionItemImg[slot].x, 50);
+        // The item hides the left third of a small tag.
+        drawCount(slot, count, goal[MCD_Target], kinds == 3 ? 8 : 0);
         if (count < goal[MCD_Target]) continue;
         const Rect tag = View::rect_MultipleCollectionItemCount[slot];
         drawPicture(

@@ -90,6 +90,7 @@ void resetDisplay(ZUQ_Hero& hero) {
     hero.pBezierAnimation.clear();
     hero.pBezierAnimation_Group.clear();
     hero.nBezierAnimUIelementCount = 0;
+    hero.fGameOverAnimTime = 0;
     hero.fBezierGroupAnimTime = 0;
 
     View::bLowEnergy_Hero = View::bLowEnergy_Enemy = View::bDirMapBlink = View::bCatchMode_End = false;

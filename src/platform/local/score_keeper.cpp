@@ -158,7 +158,7 @@ ScoreKeeper::ScoreKeeper(const std::filesystem::path& file, std::string salt, Na
                    "game_type))") &&
                database_.execute("CREATE INDEX IF NOT EXISTS ranking ON scores (game_type, score DESC)") &&
                addVirtualPlayers(*this, 0, chasePlayers, 2'873'400, 3'000) &&
-               addVirtualPlayers(*this, 1, missionPlayers, 2'146'800, 8'000);
+               addVirtualPlayers(*this, 1, missionPlayers, 4'146'800, 120'000);
     });
 }
 
