@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/hero.h"
-#include "core/preference.h"
+#include "playtest/navigation.h"
 #include "social/face_book.h"
 #include "support/fixtures.h"
 #include "ui/game_view.h"
@@ -66,6 +66,28 @@ TEST_F(Leaderboards, APlayerBehindHisFriendsSeesTheLeadersAndHisNeighbour) {
     EXPECT_EQ(View::pZUQ_ScrollData_GameOver_Fb.at(0).Name, "Maya");
     EXPECT_EQ(View::pZUQ_ScrollData_GameOver_Fb.at(4).Score, "100");
     EXPECT_EQ(standings(View::pZUQ_ScrollData_MC_FbFriends).at(0), "1:7000000");
+}
+
+TEST_F(Leaderboards, EachGameTypeHasItsOwnEntryForThePlayerAndALogoutForgetsBoth) {
+    logIn();
+    const lib_FaceBook& client = *View::pFacebook;
+    const std::string me = client.getMEUserID();
+    ASSERT_TRUE(client.Chase_Friends.contains(me));
+    EXPECT_NE(client.Chase_Friends.find(me), client.Mission_Friends.find(me));
+
+    View::pFacebook->FBLogout(View::FBLogoutCompleted);
+    game.wait(3);
+    EXPECT_EQ(client.getMEUserID(), "");
+    EXPECT_TRUE(client.Mission_Friends.empty());
+}
+
+TEST_F(Leaderboards, ConnectWorksWhileTheHiddenTabHasFailed) {
+    view().OnButtonClick(View::But_HS_FBLB);
+    game.wait(1);
+    View::nLeaderBoard_Mission_DispState = State::ConnectionFailed;
+    playtest::press(game, View::But_MailBox_FBConnect);
+    game.wait(3);
+    EXPECT_TRUE(View::pFacebook->isFBLoginSucess());
 }
 
 TEST_F(Leaderboards, APictureFindsItsPlayerAfterTheRowsHaveMoved) {
