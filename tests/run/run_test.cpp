@@ -1,0 +1,174 @@
+#include "core/constants.h"
+#include "core/hero.h"
+#include "opponents/caught_details.h"
+#include "platform/clock.h"
+#include "platform/rendering.h"
+#include "playtest/navigation.h"
+#include "run/anim_states_cntrler.h"
+#include "run/path_info.h"
+#include "support/fixtures.h"
+#include "ui/game_view.h"
+
+namespace {
+
+using playtest::Swipe;
+using View = ZUQ_GameView;
+using Driver = ZUQ_AnimStatesCntrler;
+
+/// An endless chase, just past the theft, on an empty street.
+class Chase : public BootedGame {
+protected:
+    void SetUp() override {
+        BootedGame::SetUp();
+        View::Chase_ButtonEvents();
+        ASSERT_TRUE(reachScreen(game, Screen_GameScreen));
+        hero().PlayerObj->DestroyAllTypesofObjects(false);
+    }
+
+    void resume() {
+        View::ResumeButtonEvents();
+        ASSERT_TRUE(reachScreen(game, Screen_GameScreen, 3.1));
+    }
+
+    void crashAndAwaitOffer() {
+        hero().GameOver_AnimationSelection(Crash_FallBack);
+        ASSERT_TRUE(reachScreen(game, Screen_SurviveScreen));
+    }
+
+    void catchRobber() {
+        Driver::HeroAnimator->play("GameOverHit", 1);
+        hero().nAIPlayerActionState = ActionState_Died;
+    }
+};
+
+TEST_F(Chase, SwipesMoveOneLaneAtATimeAndASecondOneWaitsItsTurn) {
+    game.swipe(Swipe::Right);
+    game.wait(0.25);
+    EXPECT_EQ(hero().offset_Laneoffset, 0.4f);
+
+    game.swipe(Swipe::Left);
+    game.swipe(Swipe::Left);
+    game.wait(0.5);
+    EXPECT_EQ(hero().offset_Laneoffset, -0.4f);
+
+    game.swipe(Swipe::Left);
+    game.wait(0.25);
+    EXPECT_EQ(hero().offset_Laneoffset, -0.4f);
+    EXPECT_EQ(ZUQ_Hero::nUserInput, Swipe_Straight);
+}
+
+TEST_F(Chase, AJumpAndASlideEachEndInRunning) {
+    for (const auto& [swipe, state] : {std::pair{Swipe::Up, "Jump"}, std::pair{Swipe::Down, "Sliding"}}) {
+        game.swipe(swipe);
+        EXPECT_TRUE(game.waitUntil([name = state] { return Driver::HeroAnimator->isInState(name); }, 0.2))
+            << state;
+        EXPECT_TRUE(game.waitUntil([] { return Driver::HeroAnimator->isInState("Running"); }, 1.5)) << state;
+        EXPECT_EQ(ZUQ_Hero::nUserInput, Swipe_Straight);
+    }
+}
+
+TEST_F(Chase, APauseOfAnyLengthLeavesEveryTimerAsItWas) {
+    hero().bSplPowersActivated = hero().bMagnet = hero().bReduceAlpha = true;
+    ZUQ_Constants::fMagnetPowerStartTime = ZUQ_Constants::useKeyLifeStartTime = platform::gameTime();
+    game.wait(1);
+    const auto ages = [] {
+        std::vector<double> starts = {ZUQ_Constants::fMagnetPowerStartTime,
+                                      ZUQ_Constants::useKeyLifeStartTime,
+                                      ZUQ_Constants::splPowers_Chase_LastPlacedTime,
+                                      hero().dChaseModeStrtTime,
+                                      ZUQ_Hero::fTimeFrObjDiffculty,
+                                      View::audioclipstartTime};
+        for (double& start : starts) start = platform::gameTime() - start;
+        return starts;
+    };
+    const std::vector<double> before = ages();
+    const Vec3 place = hero().player.position();
+    const float energy = hero().PlayerObj->nEnergyMeter;
+
+    View::pauseButtonEvents();
+    game.wait(100);
+    resume();
+
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(ages()[i], before[i], 0.001) << i;
+    EXPECT_EQ(hero().player.position(), place);
+    EXPECT_EQ(hero().PlayerObj->nEnergyMeter, energy);
+    game.wait(0.5);
+    EXPECT_NE(hero().player.position(), place);
+    EXPECT_TRUE(hero().bMagnet);
+}
+
+TEST_F(Chase, AnUnansweredSaveMeOfferEndsTheRunAfterFiveSeconds) {
+    crashAndAwaitOffer();
+    EXPECT_FALSE(reachScreen(game, Screen_GameOverScreen, 4.9));
+    EXPECT_TRUE(reachScreen(game, Screen_GameOverScreen, 0.2));
+}
+
+TEST_F(Chase, AHeroRevivedWithoutEnergyRunsOnShieldedWithALittle) {
+    hero().PlayerObj->nEnergyMeter = 0;
+    ASSERT_TRUE(reachScreen(game, Screen_SurviveScreen));
+    View::UsekeyButEvent(true);
+    ASSERT_TRUE(reachScreen(game, Screen_GameScreen, 3.1));
+    game.wait(1);
+    EXPECT_TRUE(ZUQ_Hero::isRunLive());
+    EXPECT_TRUE(hero().isShielded());
+    EXPECT_NEAR(hero().PlayerObj->nEnergyMeter, 0.2f, 0.02f);
+}
+
+TEST_F(Chase, ACaughtRobberPassesTheBagToTheNext) {
+    catchRobber();
+    ASSERT_TRUE(reachScreen(game, Screen_LevelupScreen));
+    EXPECT_EQ(hero().pZUQ_CaughtDet.at(0).nCaughtCount, 1);
+
+    game.wait(2);
+    playtest::press(game, View::But_Levelupscreen_Play);
+    ASSERT_TRUE(reachScreen(game, Screen_GameScreen));
+    EXPECT_EQ(hero().nAIPlayerIndex, 1);
+    EXPECT_TRUE(ZUQ_Hero::isRunLive());
+}
+
+TEST_F(Chase, TheLastCatchCountsOnceEvenAfterAVisitToTheShop) {
+    hero().nAIPlayerIndex = 9;
+    catchRobber();
+    ASSERT_TRUE(reachScreen(game, Screen_GameOverScreen));
+    View::setScreenMode(Screen_PurchaseScreen);
+    game.wait(1);
+    EXPECT_EQ(View::nScreenMode, Screen_PurchaseScreen);
+    EXPECT_EQ(hero().pZUQ_CaughtDet.at(9).nCaughtCount, 1);
+}
+
+using Mission = BootedGame;
+
+TEST_F(Mission, AWinIsScoredOnceEvenAfterAVisitToTheShop) {
+    playtest::startLevel(game, 6);
+    ASSERT_TRUE(reachScreen(game, Screen_MissionInfoScreen));
+    game.wait(3);
+    game.tap({160, 240});
+    ASSERT_TRUE(reachScreen(game, Screen_GameScreen));
+    hero().setData_MissionCompleted();
+    ASSERT_TRUE(reachScreen(game, Screen_MissionCompleted));
+
+    View::setScreenMode(Screen_PurchaseScreen);
+    game.wait(1);
+    EXPECT_EQ(View::nScreenMode, Screen_PurchaseScreen);
+}
+
+using PictureQuality = BootedGame;
+
+TEST_F(PictureQuality, DropsAfterASlowRunAndClimbsOnlyAfterAWhile) {
+    const auto afterRun = [](float seconds, float framesPerSecond) {
+        hero().dChaseModeStrtTime = platform::gameTime() - 60;
+        hero().nTotSec = seconds;
+        hero().nTotFps = seconds * framesPerSecond;
+        hero().FpsBased3dModelUsage_Calc();
+        return platform::qualityLevel();
+    };
+    EXPECT_EQ(afterRun(60, 60), platform::Quality_Best);
+    EXPECT_EQ(afterRun(0, 0), platform::Quality_Best) << "a result screen entered again measures nothing";
+    EXPECT_EQ(afterRun(60, 55), platform::Quality_Medium);
+    EXPECT_EQ(afterRun(60, 50), platform::Quality_Low);
+    EXPECT_EQ(afterRun(60, 60), platform::Quality_Low);
+    hero().fLowFpsMode_StrtTime -= 601;
+    EXPECT_EQ(afterRun(60, 60), platform::Quality_Medium);
+}
+
+}  // namespace
