@@ -27,7 +27,6 @@ WalkResult shiftedIntoLane(const WalkResult& curve, float offset) {
 
 /// The point in his lane, a distance into the new street.
 Vec3 walkIntoStreet(ZUQ_Hero& hero, float distance) {
-    // Whatever he is swiping, the street's own line decides where its lanes lie.
     hero.NeededPos = hero.PlayerObj->PositionBasedGivenDistBw2Points(
         hero.pathIDFrFindingPosBasedGivenDist, hero.StrtPosIDFrFindingPosBasedGivenDist, distance,
         hero.PlayerObj->bTraverseReverse, Swipe_Straight);
@@ -41,6 +40,24 @@ void stepTo(ZUQ_Hero& hero, Vec3 centre, Vec3 inLane) {
     hero.nextExpectedPos = inLane;
     hero.PlayerObj->fTotDistTraveled += glm::distance(hero.player.position(), inLane);
     hero.player.setPosition(inLane);
+}
+
+/// Lands him that far into the new street, on the curve that he will follow from the next frame.
+void leaveJunction(ZUQ_Hero& hero, float distance) {
+    ZUQ_PathInfo& walker = *hero.PlayerObj;
+    walker.bMovingFinishdInPath = false;
+    walker.selectControlPoints();
+    const auto pointAt = [&](float along) {
+        return ZUQ_PathInfo::CurvePoints(walker._prevPos, walker._curPos, walker._nextPos,
+                                         walker._nextToTarPos, along);
+    };
+    // Next to a wide junction that curve's parameter runs at more than twice the distance.
+    const float reached = glm::distance(walker._curPos, pointAt(distance));
+    hero.fDistBw2Points = reached > 0 ? distance * distance / reached : distance;
+
+    const Vec3 centre = pointAt(hero.fDistBw2Points);
+    hero.movingDirOfPlayer = directionTo(walker._curPos, walker._nextPos);
+    stepTo(hero, centre, centre + rightOf(hero.movingDirOfPlayer) * hero.offset_Laneoffset);
 }
 
 bool isTurningOff(const ZUQ_PathInfo& walker) {
@@ -67,15 +84,11 @@ void ZUQ_Hero::MovingInBetweenPath(Vec3 curpos, Vec3 nextpos, Vec3 prevpos, Vec3
     const WalkResult lane = shiftedIntoLane(centre, offset_Laneoffset);
     const float laneChord = glm::distance(lane.start, lane.end);
 
-    if (laneChord < fDistBw2Points) {
-        const Vec3 inLane = walkIntoStreet(*this, fDistBw2Points - laneChord);
-        fDistBw2Points = NeededPos.distanceIntoSegment();
-        stepTo(*this, curvePoint(NeededPos, fDistBw2Points), inLane);
-        PlayerObj->bMovingFinishdInPath = false;
-        return;
-    }
+    if (laneChord < fDistBw2Points) return leaveJunction(*this, fDistBw2Points - laneChord);
+
     stepTo(*this, curvePoint(centre, glm::distance(curpos, nextpos) * fDistBw2Points / laneChord),
            curvePoint(lane, fDistBw2Points));
+    if (fDistBw2Points <= 0) return;
     const float ahead = kJunctionLookAhead * fDistBw2Points;
     player.lookAt(ahead < laneChord ? curvePoint(lane, ahead) : walkIntoStreet(*this, ahead - laneChord));
 }

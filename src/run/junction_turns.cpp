@@ -41,6 +41,13 @@ bool takeExit(ZUQ_Hero& hero, int side) {
     return hero.bNxtPathAvail;
 }
 
+/// Slightly negative when the speed correction has held him short of the last waypoint.
+float distancePastStreet(const ZUQ_Hero& hero) {
+    const ZUQ_PathInfo& walker = *hero.PlayerObj;
+    return glm::dot(hero.PlayerCurPos - walker._prevPathEndPos,
+                    directionTo(walker._prevPath_BeforeEndPos, walker._prevPathEndPos));
+}
+
 void meetDeadEnd(ZUQ_Hero& hero) {
     if (hero.isAIplayerAvailable && ZUQ_Hero::bLevelUp) {
         // He waits here, and the walk to the caught robber may end without him.
@@ -86,6 +93,8 @@ void ZUQ_Hero::leaveStreet() {
     const bool turnRefused = bCanTurnDisable();
     if (turnRefused) bTurning = false;
     walker.rememberFinishedPath();
+    // A turn goes on from as far past the street as he has come, even out of a dead end.
+    fDistBw2Points = distancePastStreet(*this);
     playEnvironmentSound(Sound_None, Environment_Stop, {}, 0, false, false, 0, 0);
 
     const int swipe = nUserInput;
@@ -125,17 +134,14 @@ int ZUQ_Hero::selectpathNearToAI() {
 bool ZUQ_Hero::HeroMovingInDeadEnds() {
     const Vec3 streetEnd = PlayerObj->_prevPathEndPos;
     const Vec3 onward = directionTo(PlayerObj->_prevPath_BeforeEndPos, streetEnd);
-    const float step = PlayerObj->speed * platform::frameTime();
 
-    PlayerCurPos += onward * step;
+    PlayerCurPos += onward * (PlayerObj->speed * platform::frameTime());
     movingDirOfPlayer = onward;
     crossProductVal = rightOf(onward);
     nextExpectedPos = PlayerCurPos + crossProductVal * offset_Laneoffset;
     if (ZUQ_PathInfo::isTargetReached(streetEnd, PlayerCurPos, streetEnd + onward * kDeadEndRunOut))
         return true;
 
-    // A turn that still saves him goes on from as far as he has come.
-    fDistBw2Points += step;
     player.setPosition(nextExpectedPos);
     PlayerprevPos = PlayerCurPos;
     return false;
