@@ -107,9 +107,10 @@ TEST_F(Junctions, EveryExitIsTakenSmoothlyInEveryLane) {
                     EXPECT_FALSE(tookLastJunction) << "the next junction would reuse this one's curve";
                     EXPECT_EQ(walker().currentPathIndex, exit);
                     EXPECT_EQ(hero().offset_Laneoffset, lane);
-                    EXPECT_LT(longestStep, 2.2f);
-                    EXPECT_GT(shortestStep, 0.4f);
-                    EXPECT_LT(sharpestTurn, 20);
+                    // Corners are taken at one and a half times the speed.
+                    EXPECT_LT(longestStep, side == Swipe_Straight ? 1.5f : 2.2f);
+                    EXPECT_GT(shortestStep, 0.6f);
+                    EXPECT_LT(sharpestTurn, 25);
                 }
             }
         }

@@ -99,6 +99,7 @@ TEST_F(Chase, APauseOfAnyLengthLeavesEveryTimerAsItWas) {
 
 TEST_F(Chase, AnUnansweredSaveMeOfferEndsTheRunAfterFiveSeconds) {
     crashAndAwaitOffer();
+    ASSERT_TRUE(game.waitUntil([] { return View::pAnim_HS_menuBG.isAnimFinished(); }, 2));
     EXPECT_FALSE(reachScreen(game, Screen_GameOverScreen, 4.9));
     EXPECT_TRUE(reachScreen(game, Screen_GameOverScreen, 0.2));
 }
@@ -120,6 +121,8 @@ TEST_F(Chase, ACaughtRobberPassesTheBagToTheNext) {
     EXPECT_EQ(hero().pZUQ_CaughtDet.at(0).nCaughtCount, 1);
 
     game.wait(2);
+    playtest::press(game, View::But_achievementalert_close);
+    ASSERT_TRUE(game.waitUntil([] { return !View::bAchievementAlert; }, 2));
     playtest::press(game, View::But_Levelupscreen_Play);
     ASSERT_TRUE(reachScreen(game, Screen_GameScreen));
     EXPECT_EQ(hero().nAIPlayerIndex, 1);
