@@ -28,3 +28,5 @@ public:
     bool bShowAnim = false;
     int nColumnCount = 1, nRowCount = 1;
 };
+
+class ZUQ_SpriteAnim {};
