@@ -17,19 +17,6 @@ void closeMailBoxWindow() {
     View::mailBoxCloseBtnEvent();
 }
 
-void closeLeaderboardWindow() {
-    View::bHS_FBbtnClick = View::bFBbtnClick = false;
-}
-
-void closeSignInAlert() {
-    View::bHS_GooglebtnClick = View::bGoogleLbbtnClick = false;
-}
-
-void closeLeaderboardChooser(ZUQ_Animator& tween) {
-    tween.restartReversed();
-    View::bLBwronganim = true;
-}
-
 void backInSettings() {
     if (View::bShowNickName) return cancelNicknameWindow();
     // The new language is already stored and on its way.

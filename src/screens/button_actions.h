@@ -2,6 +2,7 @@
 
 // What the buttons do, by area, and the actions that the back key shares with them.
 
+#include "ui/animator.h"
 #include "ui/scroll_list.h"
 
 namespace screens {
@@ -31,6 +32,9 @@ void openStoreAtCoins();
 void leaveShop();
 bool isLikePageShown();
 void closeMoreGames();
+void closeLeaderboardChooser(ZUQ_Animator& tween);
+void closeLeaderboardWindow();
+void closeSignInAlert();
 void acknowledgeChaseUnlock();
 void openNicknameWindow();
 /// Closes the nickname window and forgets what was typed.

@@ -16,10 +16,8 @@ void startChase() {
         View::bChaseLockedAlert = true;
         View::fChaseLockAlert_StartTime = now();
         View::bDailyChallenge_LockedAlert = false;
-    } else if (isFreeChase() || View::canPlayGameUsingLife()) {
+    } else if (requireLife(isFreeChase())) {
         View::Chase_ButtonEvents();
-    } else {
-        View::NoMoLiveAlertScreen();
     }
 }
 

@@ -58,11 +58,20 @@ ScoreLists listsOnShow() {
     return Lists_Both;
 }
 
+}  // namespace
+
+void closeLeaderboardChooser(ZUQ_Animator& tween) {
+    tween.restartReversed();
+    View::bLBwronganim = true;
+}
+
+void closeLeaderboardWindow() {
+    View::bHS_FBbtnClick = View::bFBbtnClick = false;
+}
+
 void closeSignInAlert() {
     View::bIsShowGPluseLoginAlert = View::bHS_GooglebtnClick = View::bGoogleLbbtnClick = false;
 }
-
-}  // namespace
 
 bool handleLeaderboardButton(int id) {
     switch (id) {
@@ -91,7 +100,7 @@ bool handleLeaderboardButton(int id) {
         case BID_GoogleLB_Alertclose: closeSignInAlert(); break;
 
         case BID_HS_FBLB: openLeaderboardWindow(); break;
-        case BID_FBLB_Alertclose: View::bHS_FBbtnClick = View::bFBbtnClick = false; break;
+        case BID_FBLB_Alertclose: closeLeaderboardWindow(); break;
         case BID_FBLB_Alertchase: showMode(false); break;
         case BID_FBLB_Alertmission: showMode(true); break;
         case BID_FBLB_Friends: showList(false); break;

@@ -52,7 +52,7 @@ void ZUQ_GameView::buttonClickPoint(int _clickedLevelPoint) {
         bFirstMissionFbAlert = true;
         return View::frstMissionFbalertCloseButEvents();
     }
-    if (!isFreeLevel(levelIndex) && !canPlayGameUsingLife()) return NoMoLiveAlertScreen();
+    if (!requireLife(isFreeLevel(levelIndex))) return;
 
     mission_ButtonEvents(levelIndex);
     pMapObj->destroyMapBtnObjs();

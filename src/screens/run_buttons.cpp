@@ -59,13 +59,6 @@ void reviveWithKeys() {
     View::UsekeyButEvent(true);
 }
 
-/// True if the run is free or there is a life for it; otherwise opens the no-more-lives window.
-bool requireLife(bool isFree) {
-    if (isFree || View::canPlayGameUsingLife()) return true;
-    View::NoMoLiveAlertScreen();
-    return false;
-}
-
 void restartMission() {
     hero().bRestart = true;
     View::mission_ButtonEvents(View::bDailyChallenge ? View::nDailyChallengeCurIndex : hero().nMissionID);

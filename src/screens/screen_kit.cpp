@@ -20,6 +20,12 @@ bool isFreeChase() {
     return hero().nChaseTotAttemps < kFreeChases;
 }
 
+bool requireLife(bool isFree) {
+    if (isFree || View::canPlayGameUsingLife()) return true;
+    View::NoMoLiveAlertScreen();
+    return false;
+}
+
 bool isLoggedIn() {
     return View::pFacebook->isFBLoginSucess();
 }

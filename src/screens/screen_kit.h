@@ -54,6 +54,8 @@ int lifeCount();
 /// The first levels and the first chases are free: they need no life and cost none.
 bool isFreeLevel(int levelIndex);
 bool isFreeChase();
+/// True if the run is free or there is a life for it; otherwise opens the no-more-lives window.
+bool requireLife(bool isFree);
 inline bool hasCaughtEveryRobber() {
     return hero().nAIPlayerIndex == kRobberCount - 1 && hero().b10thEnemyCaught;
 }

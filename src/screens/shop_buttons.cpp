@@ -1,5 +1,6 @@
 // The ways into and round the shop, and the buttons that lead to rewards.
 
+#include "missions/map_api.h"
 #include "platform/audio.h"
 #include "screens/button_actions.h"
 #include "screens/screen_kit.h"
@@ -64,6 +65,8 @@ void goBackFromList() {
     View::bUpgradeAlert = false;
     if (View::nScreenMode == Screen_PurchaseScreen && screenBefore() == Screen_PauseScreen)
         return leaveShop();
+    // The map's buttons stand in the town's streets, and are still there if the shop was opened over them.
+    View::pMapObj->destroyMapBtnObjs();
     View::homeScreenButtonEvents();
 }
 

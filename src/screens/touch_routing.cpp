@@ -23,8 +23,8 @@ void offer(Buttons&... buttons) {
 }
 
 void offerToList(ListId id) {
-    if (View::bScrollAnim) return;
     const ScrollList list = scrollList(id);
+    if (View::bScrollAnim) return list.scroller.trackFinger(View::pTouchPositon);
     list.scroller.handleTouch(View::pTouchPositon, View::pTouchPhase, list.viewRect);
 }
 
@@ -157,9 +157,7 @@ void routeLeaderboardWindow() {
 void routeLeaderboardChooser(ZUQ_Button& services, ZUQ_Button& own, ZUQ_Animator& tween) {
     offer(services, own);
     if (View::bLBwronganim || View::pTouchPhase != platform::Touch_Began) return;
-    if (services.contains(touchPoint()) || own.contains(touchPoint())) return;
-    tween.restartReversed();
-    View::bLBwronganim = true;
+    if (!services.contains(touchPoint()) && !own.contains(touchPoint())) closeLeaderboardChooser(tween);
 }
 
 // ---- Screens

@@ -2,6 +2,7 @@
 
 #include "core/types.h"
 #include "platform/input.h"
+#include "ui/reference_space.h"
 
 class ZUQ_Button;
 
@@ -84,8 +85,7 @@ public:
     float getWidth() const { return Width; }
     float getHeight() const { return Height; }
     Rect hitArea() const { return {X, Y, Width, Height}; }
-    /// The edges count as inside.
-    bool contains(Vec2 p) const { return p.x >= X && p.x <= X + Width && p.y >= Y && p.y <= Y + Height; }
+    bool contains(Vec2 point) const { return isOnOrInside(hitArea(), point); }
     Rect getOriginalDimension() const { return OriginalDimensions; }
     Rect getCurrentDimension() const { return CurrentButtonDimensions; }
 

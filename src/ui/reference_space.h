@@ -42,6 +42,11 @@ inline Rect wholeScreen() {
     return scaledRect(0, 0, kReferenceWidth, kReferenceHeight);
 }
 
+/// The interface's hit test: all four edges count.
+inline bool isOnOrInside(Rect rect, Vec2 point) {
+    return point.x >= rect.x && point.x <= rect.xMax() && point.y >= rect.y && point.y <= rect.yMax();
+}
+
 inline Rect movedBy(Rect rect, float dx, float dy) {
     return {rect.x + dx, rect.y + dy, rect.width, rect.height};
 }

@@ -65,22 +65,20 @@ void ZUQ_Scroller::handleTouch(const platform::Touch& touch, Rect viewRect) {
 }
 
 void ZUQ_Scroller::handleTouch(Vec2 touchPosition, platform::TouchPhase touchPhase, Rect viewRect) {
-    if (isOutOfEdge) return;
-    const Vec2 point{touchPosition.x, platform::screenHeight() - touchPosition.y};
-    if (point.x < viewRect.x || point.x > viewRect.xMax() || point.y < viewRect.y ||
-        point.y > viewRect.yMax())
+    if (isOutOfEdge) return trackFinger(touchPosition);
+    if (!isOnOrInside(viewRect, {touchPosition.x, platform::screenHeight() - touchPosition.y})) {
+        trackFinger(touchPosition);
         return gesture->onOutOfRectScroll();
+    }
 
     switch (touchPhase) {
         case platform::Touch_Began:
-            downTouchPos = touchPosition;
-            downTime = platform::gameTime();
+            trackFinger(touchPosition);
             isFling = false;
             break;
         case platform::Touch_Moved:
             measureStep(*this, touchPosition);
-            downTouchPos = touchPosition;
-            downTime = platform::gameTime();
+            trackFinger(touchPosition);
             gesture->OnScroll(diffPos.x, diffPos.y);
             break;
         case platform::Touch_Ended:
@@ -89,6 +87,11 @@ void ZUQ_Scroller::handleTouch(Vec2 touchPosition, platform::TouchPhase touchPha
             break;
         default: break;
     }
+}
+
+void ZUQ_Scroller::trackFinger(Vec2 touchPosition) {
+    downTouchPos = touchPosition;
+    downTime = platform::gameTime();
 }
 
 void ZUQ_Scroller::fling(float startX, float startY, float /*velocityX*/, float /*velocityY*/, float minX,

@@ -35,6 +35,8 @@ public:
     /// The touch's y counts from the bottom, the rectangle's from the top. Ignored during a bounce.
     void handleTouch(const platform::Touch& touch, Rect viewRect);
     void handleTouch(Vec2 touchPosition, platform::TouchPhase touchPhase, Rect viewRect);
+    /// Notes where the finger is, so that a drag taken up half way starts from there and not with a jump.
+    void trackFinger(Vec2 touchPosition);
 
     /// Starts a fling at the speed that handleTouch measured; the velocity given here is not used.
     void fling(float startX, float startY, float velocityX, float velocityY, float minX, float maxX,

@@ -101,6 +101,14 @@ TEST_F(Chase, OneTapPlaysOneVideoForKeysAndTheOfferStillStands) {
     EXPECT_EQ(View::nScreenMode, Screen_SurviveScreen);
 }
 
+TEST_F(Chase, TheOfferHasItsFullTimeAgainBeforeItIsNextDrawn) {
+    crash();
+    press(View::But_Survive_TotKey, 6);
+    View::instance().OnButtonClick(View::But_NotEnoughKeys_Close);
+    hero().update();
+    EXPECT_FALSE(ZUQ_Hero::bLevelFailed);
+}
+
 TEST_F(Chase, TheResultHeroCheersOnlyIfTheLastRobberWasCaught) {
     hero().nAIPlayerIndex = 9;
     View::setScreenMode(Screen_GameOverScreen);

@@ -92,6 +92,16 @@ TEST_F(Windows, LeavingTheShopTakesItsAlertAlong) {
     EXPECT_TRUE(View::bExitAlert);
 }
 
+TEST_F(Windows, AListRollsInThenFollowsAFingerThatWasAlreadyDownAndBouncesBack) {
+    const float& offset = View::purchaseWindow_CurPos.y;
+    press(View::But_HS_Shop, 0);
+    ASSERT_TRUE(View::bScrollAnim);
+    game.drag({160, 200}, {160, 260}, 2);
+    EXPECT_NEAR(offset, 33, 5);
+    game.wait(1.2);
+    EXPECT_NEAR(offset, 3, 0.01);
+}
+
 TEST_F(Windows, TheNicknameIsTypedOnceAndKeptWhenAnEditIsCancelled) {
     const auto type = [&](const std::string& text) {
         game.tap({160, 226});
@@ -127,8 +137,9 @@ TEST(Settings, LanguageAndSwitchesChangeAtOnceAndSurviveARestart) {
         for (const ZUQ_Button* button :
              {&View::But_HS_Settings, &View::But_Settings_Music, &View::But_Settings_Sound,
               &View::But_Settings_Language, &View::But_Language_Jap})
-            press(game, *button);
-        press(game, View::But_Language_OK, 0.2);
+            playtest::press(game, *button);
+        game.tap(playtest::middleOf(View::But_Language_OK));
+        game.wait(0.2);
         game.back();  // too late to change one's mind
         game.wait(2);
         EXPECT_FALSE(View::bShowLanguageWindow);

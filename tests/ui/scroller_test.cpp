@@ -72,6 +72,19 @@ TEST_F(Scroller, AReleaseThatTookNoTimeRunsToTheLimitAndComesBack) {
     EXPECT_EQ(position, lowest);
 }
 
+TEST_F(Scroller, ADragThatBeginsOutsideOrDuringABounceIsTakenUpWithoutAJump) {
+    touch(650, Touch_Began);
+    touch(630, Touch_Moved);
+    EXPECT_EQ(position, -20);
+
+    position = 50;
+    OnViewRectBounceChecking();
+    touch(300, Touch_Began);
+    coast(1.1);
+    touch(290, Touch_Moved);
+    EXPECT_EQ(position, -10);
+}
+
 TEST_F(Scroller, RowsTooFewToFillTheWindowStayAtTheTop) {
     lowest = 80;
     touch(100, Touch_Began);

@@ -51,6 +51,14 @@ TEST_F(Carousel, ANewTouchEndsAFling) {
     EXPECT_FALSE(View::bfling);
 }
 
+TEST_F(Carousel, AFlickTooQuickToBeSeenMovingGoesItsOwnWay) {
+    game.drag({240, 100}, {120, 100}, 1);
+    settleOn(1);
+    View::character_Selection_movement(sx(100), sy(100), platform::Touch_Began);
+    View::character_Selection_movement(sx(200), sy(100), platform::Touch_Ended);
+    settleOn(0);
+}
+
 TEST_F(Carousel, AHeroTooDearLeadsToTheShopAndIsNotPlayed) {
     game.tap({298, 95});
     settleOn(1);
