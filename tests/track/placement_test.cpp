@@ -14,7 +14,7 @@ using playtest::hero;
 
 namespace {
 
-/// Searches all the ways of running a street at top speed, one gesture at a time.
+/// Searches all the ways of running a street at top speed, with a player's four swipes.
 class PerfectRunner {
 public:
     PerfectRunner(const ObjInfoList& records, float length, bool reverse) : length(length) {
@@ -36,7 +36,7 @@ private:
     static constexpr float kStep = 0.2f;
     // At 7 units a second: 0.2 s for a lane change, and 0.7 s for a jump or a slide
     static constexpr int kLaneChangeSteps = 7, kActionSteps = 25, kClearFrom = 2, kClearUntil = 19;
-    static constexpr int kUpright = Collision_Type_Escape;
+    static constexpr auto kUpright = Collision_Type_Escape;
 
     bool isHit(int step, int lane, int clearing) const {
         constexpr float kHeroReach = 0.25f;
@@ -47,22 +47,25 @@ private:
         });
     }
 
-    bool survives(int step, int steps, int lane, int action) const {
-        for (int i = 0; i < steps; ++i)
-            if (isHit(step + i, lane, i >= kClearFrom && i <= kClearUntil ? action : kUpright)) return false;
+    /// A move of that many steps. One that ends in another lane spends its last steps in both.
+    bool survives(int step, int steps, int lane, int nextLane, int action) const {
+        for (int i = 0; i < steps; ++i) {
+            const int clearing = i >= kClearFrom && i <= kClearUntil ? action : kUpright;
+            if (isHit(step + i, lane, clearing)) return false;
+            if (i >= steps - kLaneChangeSteps && isHit(step + i, nextLane, clearing)) return false;
+        }
         return true;
     }
 
     bool canGoOn(int step, int lane) {
         if (step * kStep > length) return true;
         if (deadEnds.contains({step, lane})) return false;
-        if (!isHit(step, lane, kUpright) && canGoOn(step + 1, lane)) return true;
-        for (const int action : {Collision_Type_Jump, Collision_Type_Slide})
-            if (survives(step, kActionSteps, lane, action) && canGoOn(step + kActionSteps, lane)) return true;
-        for (const int next : {lane - 1, lane + 1})
-            if (std::abs(next) <= 1 && survives(step, kLaneChangeSteps, lane, kUpright) &&
-                survives(step, kLaneChangeSteps, next, kUpright) && canGoOn(step + kLaneChangeSteps, next))
-                return true;
+        for (int next = std::max(lane - 1, -1); next <= std::min(lane + 1, 1); ++next) {
+            for (const int action : {kUpright, Collision_Type_Jump, Collision_Type_Slide}) {
+                const int steps = action != kUpright ? kActionSteps : next != lane ? kLaneChangeSteps : 1;
+                if (survives(step, steps, lane, next, action) && canGoOn(step + steps, next)) return true;
+            }
+        }
         deadEnds.insert({step, lane});
         return false;
     }
