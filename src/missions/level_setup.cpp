@@ -103,9 +103,7 @@ void restartPlacement(ZUQ_Hero& hero) {
     constexpr float kShareOfStreetForPlacing = 0.4f;
     ZUQ_PathInfo& walker = *hero.PlayerObj;
     ZUQ_Hero::fTimeFrObjDiffculty = platform::gameTime();
-    Tuning::fRandValFrObjPlacing =
-        Tuning::fInitRandValfrObjPlacing / std::max(Tuning::nDynamicObj_PlacingProb, 1) +
-        Tuning::nConsValFrRandValSelection;
+    ZUQ_PathInfo::updateObjectSpacing();
     walker.CumulativeProbCalc();
 
     hero.PartialObjPlacement_curStep = 0;

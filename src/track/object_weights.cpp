@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "platform/clock.h"
+#include "store/purchase_items_data.h"
 #include "track/placement_rules.h"
 
 namespace {
@@ -37,14 +38,13 @@ ObjectWeight obstacleWeight(const ObjectLine& line) {
 }
 
 ObjectWeight powerWeight(const ObjectLine& line) {
-    constexpr int kMedPlusBoost = 2, kMedKitBoost = 3;
     const int code = line.record.objID;
     const bool helpful = code <= Code_TripleCoins || code == Code_Invisibility;
 
     ObjectWeight row = plainWeight(line);
     row.weight *= helpful ? ZUQ_Constants::nSplPow_Pos_AdjFactor : ZUQ_Constants::nSplPow_Neg_AdjFactor;
-    if (code == Code_MedPlus) row.weight *= ZUQ_Constants::nUpgrade_CurState[kMedPlusBoost] + 1;
-    if (code == Code_MedKit) row.weight *= ZUQ_Constants::nUpgrade_CurState[kMedKitBoost] + 1;
+    if (code == Code_MedPlus) row.weight *= ZUQ_Constants::nUpgrade_CurState[Boost_MedPlus] + 1;
+    if (code == Code_MedKit) row.weight *= ZUQ_Constants::nUpgrade_CurState[Boost_MedKit] + 1;
     return row;
 }
 
