@@ -85,8 +85,9 @@ void drawNextStep(const ListRow& row, const Item& boost, const ZUQ_UpgradeData& 
              {.size = fontPixels(8), .color = kDescriptionYellow, .wrap = true});
     drawPicture(C::_BtnEnable_MC_LB, buttonRect(row));
     drawPicture(boost.priceNotationImg, View::adj_drawrect(buttonRect(row), row.square(229, 0, 20), 0));
-    drawText(row.at(241, 13, 64, 25), step.Amount,
-             {.size = fontPixels(23 - platform::textLength(step.Amount)), .stroke = 1});
+    const int priceSize =
+        fittedSize(row.at(0, 0, 52, 25), 1, step.Amount, 8, 23 - platform::textLength(step.Amount), 0.04f);
+    drawText(row.at(241, 13, 64, 25), step.Amount, {.size = priceSize, .stroke = 1});
 }
 
 void drawLevelBar(float y, int level) {
