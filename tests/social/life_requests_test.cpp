@@ -1,0 +1,148 @@
+#include "core/preference.h"
+#include "platform/http.h"
+#include "platform/local/sample_friends.h"
+#include "platform/local/service_calls.h"
+#include "playtest/navigation.h"
+#include "social/face_book.h"
+#include "support/balances.h"
+#include "ui/game_view.h"
+
+namespace {
+
+using View = ZUQ_GameView;
+using platform::local::Call;
+using platform::local::failNext;
+using platform::local::kSampleFriends;
+
+class Friends : public BootedGame {
+protected:
+    void press(const ZUQ_Button& button) {
+        playtest::press(game, button);
+        game.wait(2);
+    }
+    void logIn() {
+        press(View::But_HS_MailBox);
+        press(View::But_MailBox_FBConnect);
+    }
+    void tickRow(int row) { game.tap({240, 128 + 50.6f * row}); }
+
+    /// Leaves a gift from each friend in the mailbox, beside the one request for a life.
+    void askEveryone() {
+        setLives(0);
+        press(View::But_HS_Life);
+        press(View::But_NoLives_AskFriends);
+        press(View::But_AskLife_CheckAll);
+        press(View::But_AskLife_Accept);
+    }
+    void acceptAllMail() {
+        press(View::But_HS_MailBox);
+        press(View::But_Mail_CheckAll);
+        press(View::But_Mail_Accept);
+    }
+    static int lives() { return Balances::now().lives; }
+};
+
+TEST_F(Friends, OnlyTheFirstLoginGivesLivesAndALogoutForgetsTheAccount) {
+    failNext(Call::LogIn);
+    logIn();
+    EXPECT_FALSE(View::pFacebook->isFBLoginSucess());
+    EXPECT_EQ(lives(), 12);
+
+    press(View::But_MailBox_FBConnect);
+    EXPECT_EQ(lives(), 17);
+    EXPECT_EQ(View::pFacebook->getMEUserID(), platform::local::kLocalAccountId);
+    EXPECT_EQ(View::listSendLife.size(), kSampleFriends.size());
+    EXPECT_EQ(View::userProfilePicDict.at(kSampleFriends[0].id).width(), 100);
+
+    press(View::But_HS_Settings);
+    press(View::But_Settings_FBLogout);
+    EXPECT_EQ(View::pFacebook->getMEUserID(), "");
+    press(View::But_Settings_FBLogout);
+    EXPECT_TRUE(View::pFacebook->isFBLoginSucess());
+    EXPECT_EQ(lives(), 17);
+}
+
+TEST_F(Friends, AskedLivesArriveInTheMailboxAndAreAcceptedOnce) {
+    logIn();
+    askEveryone();
+    acceptAllMail();
+    EXPECT_EQ(lives(), 6);
+    EXPECT_FALSE(View::bHS_mailbox);
+
+    press(View::But_HS_MailBox);
+    EXPECT_TRUE(View::listAskSend.empty());
+}
+
+TEST_F(Friends, OneFailedDeletionLosesNoOtherGift) {
+    logIn();
+    askEveryone();
+    failNext(Call::DeleteRequest);
+    acceptAllMail();
+    EXPECT_EQ(lives(), 5);
+    acceptAllMail();
+    EXPECT_EQ(lives(), 6);
+}
+
+TEST_F(Friends, GiftsBeyondTwentyLivesWaitInTheMailbox) {
+    logIn();
+    askEveryone();
+    setLives(18);
+    acceptAllMail();
+    EXPECT_EQ(lives(), 20);
+    acceptAllMail();
+    EXPECT_EQ(lives(), 20);
+    EXPECT_EQ(View::listAskSend.size(), 4u);
+    EXPECT_FALSE(View::bProcessDeleteAppReqCall);
+}
+
+TEST_F(Friends, AFailedSendKeepsTheWindowOpenForAnotherTry) {
+    logIn();
+    press(View::But_HS_SendLife);
+    tickRow(1);
+    EXPECT_TRUE(View::listSendLife.at(1).bCheckbox);
+
+    platform::http::setReachable(false);
+    press(View::But_SendLife_Accept);
+    EXPECT_EQ(View::pToastText, ZUQ_Constants::Tst_SendFailed);
+    ASSERT_TRUE(View::bHS_sendlife);
+
+    platform::http::setReachable(true);
+    tickRow(2);
+    press(View::But_SendLife_Accept);
+    EXPECT_EQ(View::pToastText, ZUQ_Constants::Tst_SendSuccess);
+    EXPECT_FALSE(View::bHS_sendlife);
+    EXPECT_EQ(lives(), 17);
+}
+
+TEST_F(Friends, AStrangersIdCannotSteerThePictureRequest) {
+    std::string asked;
+    platform::http::serveLocally("local://pictures/", [&](const std::string& url, auto&) {
+        asked = url;
+        return platform::http::Response{};
+    });
+    View::pFacebook->requestPicture("../me?x#");
+    EXPECT_EQ(asked, "local://pictures/%2E%2E%2Fme%3Fx%23/picture?width=100&height=100");
+}
+
+TEST_F(Friends, AMilestoneCountsAsPostedOnlyWhenItWas) {
+    const auto postedMilestones = [] {
+        return ZUQ_Preference::getInstance()->_Get(ZUQ_Constants::playerPref_feedShareCount, 0);
+    };
+    View::postFeedStory(MissionCompleted, "15", "0");
+    EXPECT_FALSE(View::bPostFBAlert);
+
+    logIn();
+    failNext(Call::Story);
+    for (const int expected : {0, 3}) {
+        View::postFeedStory(MissionCompleted, "15", "0");
+        game.wait(1.5);
+        press(View::But_postFB_Yes);
+        EXPECT_FALSE(View::bPostFBAlert);
+        EXPECT_EQ(postedMilestones(), expected);
+    }
+
+    View::postFeedStory(ChaseScore, "0", "1.23 Million");
+    EXPECT_TRUE(View::feedStoryLink().ends_with("/crossedscore/1.23%20Million/0")) << View::feedStoryLink();
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "store/lucky_wheel.h"
+
+#include "playtest/navigation.h"
+#include "store/day_count_down.h"
+#include "support/balances.h"
+#include "ui/game_view.h"
+
+namespace {
+
+using View = ZUQ_GameView;
+using playtest::GameDriver;
+
+ZUQ_LuckyWheel& wheel() {
+    return *View::pLuckyWheel;
+}
+
+void openWheel(GameDriver& game) {
+    playtest::press(game, View::But_HS_LuckyWheel);
+    ASSERT_TRUE(View::bLuckyWheel);
+}
+
+void swipeClockwise(GameDriver& game, double seconds) {
+    game.drag({250, 200}, {250, 310}, seconds);
+}
+
+bool waitForRest(GameDriver& game) {
+    return game.waitUntil([] { return wheel().nWheelRotationState == Wheel_Idle; }, 30);
+}
+
+/// As the wheel would label it.
+std::string labelOf(const Balances& prize) {
+    if (prize.coins) return std::to_string(prize.coins) + " " + ZUQ_Constants::Coins;
+    if (prize.keys) return std::to_string(prize.keys) + " " + ZUQ_Constants::Keys;
+    return std::to_string(prize.lives) + " " +
+           (prize.lives == 1 ? ZUQ_Constants::Life : ZUQ_Constants::Lives);
+}
+
+int kindsIn(const Balances& prize) {
+    return (prize.coins > 0) + (prize.keys > 0) + (prize.lives > 0);
+}
+
+TEST(WheelSegments, IncludeTheirUpperEdge) {
+    const std::pair<float, int> cases[] = {{0, 0}, {105, 2}, {105.01f, 3}, {359.5f, 9}, {360, 0}};
+    for (const auto& [angle, segment] : cases) EXPECT_EQ(ZUQ_LuckyWheel::segmentAt(angle), segment) << angle;
+}
+
+using Wheel = BootedGame;
+
+TEST_F(Wheel, ASpinGivesThePrizeUnderThePointer) {
+    hero().add_LuckyWheel_SpinCount(4);
+    openWheel(game);
+    for (int spin = 0; spin < 4; ++spin) {
+        const Balances before = Balances::now();
+        swipeClockwise(game, 0.15);
+        ASSERT_EQ(wheel().nWheelRotationState, Wheel_Spinning);
+        ASSERT_TRUE(waitForRest(game));
+        game.wait(3);
+        EXPECT_EQ(labelOf(Balances::gainedSince(before)), wheel().LuckyOfffer);
+        EXPECT_EQ(Balances::gainedSince(before).spins, -1);
+    }
+}
+
+TEST_F(Wheel, ASlowOrBackwardSwipeCostsAndGivesNothing) {
+    openWheel(game);
+    const Balances before = Balances::now();
+    swipeClockwise(game, 1);
+    EXPECT_EQ(wheel().nWheelRotationState, Wheel_Coasting);
+    ASSERT_TRUE(waitForRest(game));
+    game.drag({250, 310}, {250, 200}, 0.15);
+    EXPECT_EQ(wheel().nWheelRotationState, Wheel_TurningBack);
+    ASSERT_TRUE(waitForRest(game));
+    EXPECT_EQ(Balances::now(), before);
+}
+
+TEST_F(Wheel, ClosingItInMidSpinGivesThePrizeOnceAndTheNextSpinComesInADay) {
+    openWheel(game);
+    const Balances before = Balances::now();
+    ASSERT_EQ(before.spins, 1);
+    swipeClockwise(game, 0.15);
+    game.back();
+    const Balances prize = Balances::gainedSince(before);
+    EXPECT_EQ(kindsIn(prize), 1);
+
+    game.wait(2);
+    openWheel(game);
+    game.wait(20);
+    EXPECT_EQ(Balances::gainedSince(before), prize);
+    swipeClockwise(game, 0.15);
+    EXPECT_TRUE(wheel().bNoSpinAlert);
+
+    game.shiftUtc(3 * kSecondsPerDay);
+    game.wait(1);
+    EXPECT_EQ(hero().nLuckyWheel_SpinCount, 1);
+}
+
+TEST(WheelAcrossRestart, ASpinThatWasCutShortPaysAtTheNextStartOnly) {
+    const TemporaryFolder profile;
+    inOwnProcess({.dataFolder = profile.path}, [](GameDriver& game) {
+        bootToHome(game);
+        openWheel(game);
+        swipeClockwise(game, 0.15);
+        game.wait(1);
+    });
+    inOwnProcess({.dataFolder = profile.path}, [](GameDriver& game) {
+        bootToHome(game);
+        const Balances paid = Balances::now();
+        EXPECT_EQ(kindsIn(Balances::gainedSince({100, 3, 12})), 1);
+        EXPECT_EQ(paid.spins, 0);
+        ZUQ_LuckyWheel::grantInterruptedSpin();
+        EXPECT_EQ(Balances::now(), paid);
+    });
+}
+
+}  // namespace
