@@ -106,7 +106,7 @@ TEST_F(Chase, TheOfferHasItsFullTimeAgainBeforeItIsNextDrawn) {
     press(View::But_Survive_TotKey, 6);
     View::instance().OnButtonClick(View::But_NotEnoughKeys_Close);
     hero().update();
-    EXPECT_FALSE(ZUQ_Hero::bLevelFailed);
+    EXPECT_EQ(View::nScreenMode, Screen_SurviveScreen);
 }
 
 TEST_F(Chase, TheResultHeroCheersOnlyIfTheLastRobberWasCaught) {
