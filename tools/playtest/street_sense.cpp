@@ -249,9 +249,9 @@ void notePose(const ZUQ_Hero& hero, Outlook& outlook) {
 float appealOf(const ZUQ_Hero& hero, Street street) {
     constexpr int kMostStreetsToGoal = 7;
     const ZUQ_PathInfo& town = *hero.PlayerObj;
-    if (isClosed(town, street.path)) return -INFINITY;
-    if (const auto goal = goalStreet(hero))
-        return -std::min(wayTo(town, street, *goal, kMostStreetsToGoal), 1e6f);
+    const auto goal = goalStreet(hero);
+    if (street.path != goal && isClosed(town, street.path)) return -INFINITY;
+    if (goal) return -std::min(wayTo(town, street, *goal, kMostStreetsToGoal), 1e6f);
     float appeal = 0;
     for (const ZUQ_ObjInfo& item : town.pObj->missionObj_PlacedDetails)
         if (item.nPathId == street.path) appeal += worthOfMissionItem(hero, item);
