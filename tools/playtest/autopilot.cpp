@@ -87,6 +87,8 @@ bool Autopilot::isStuck() {
 
 void Autopilot::step() {
     if (!canGesture()) return game_.frame();
+    if (ZUQ_GameView::bAchievementAlert && !isRunning())
+        return tap(middleOf(ZUQ_GameView::But_achievementalert_close));
     switch (currentScreen()) {
         case Screen_MissionInfoScreen:
             return ZUQ_GameView::bShowMissionTapToContinue ? tap(kMiddle) : game_.frame();
