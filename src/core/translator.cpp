@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/assets.h"
 #include "platform/errors.h"
 #include "platform/system.h"
 #include "platform/xml.h"
@@ -37,5 +38,6 @@ void ZUQ_Translator::setLanguageWeb(const std::string& xmlText, const std::strin
 std::string ZUQ_Translator::getString(const std::string& name) const {
     if (const auto entry = Strings.find(name); entry != Strings.end()) return entry->second;
     platform::log("The specified string does not exist: " + name);
+    platform::reportMissing("text " + name);
     return "";
 }

@@ -25,4 +25,7 @@ AnimatorController loadController(std::string_view path);
 std::string loadText(std::string_view path);
 Font loadFont(std::string_view path);
 
+/// Records that something the game looked for, in an asset or among them, is not there.
+void reportMissing(std::string_view what);
+
 }  // namespace platform

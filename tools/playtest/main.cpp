@@ -6,6 +6,7 @@
 
 #include "playtest/play_through.h"
 #include "playtest/script.h"
+#include "playtest/tour.h"
 #include "playtest/words.h"
 
 namespace playtest {
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* kUsage =
     R"(usage: playtest [--seed N] [--data DIR] [--size WxH] [--utc SECONDS] [--language NAME] VERB
   script FILE      carry out the commands in FILE ("-" reads standard input)
+  tour DIR [LEG..] reach each screen and window by touches, and save its picture in DIR
   missions FROM TO play each level from a fresh profile, up to three times
   chase RUNS       play endless chases, each from a fresh profile
 )";
@@ -45,6 +47,13 @@ bool script(const Options& options, Words& words) {
     return platform::engine::faults().empty();
 }
 
+bool tour(const Options& options, Words& words) {
+    const std::string folder = words.text();
+    std::vector<std::string> legs;
+    while (!words.empty()) legs.push_back(words.text());
+    return takeTour(options, folder, legs);
+}
+
 bool missions(const Options& options, Words& words) {
     const int from = words.integer(), to = words.integer();
     words.expectEnd();
@@ -60,6 +69,7 @@ bool chase(const Options& options, Words& words) {
 /// Each gives false when the game failed the test.
 const std::map<std::string, bool (*)(const Options&, Words&)> kVerbs = {
     {"script", script},
+    {"tour", tour},
     {"missions", missions},
     {"chase", chase},
 };

@@ -93,6 +93,10 @@ std::string loadText(std::string_view path) {
     return readFile(assetFile(path, hasAsset(path, ".xml") ? ".xml" : ".txt"));
 }
 
+void reportMissing(std::string_view what) {
+    engine::noteMissingAsset(what);
+}
+
 Font loadFont(std::string_view path) {
     return {std::string(path)};
 }
