@@ -1,0 +1,115 @@
+#include "playtest/bench.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <set>
+
+#include "core/hero.h"
+#include "platform/device/offscreen_display.h"
+#include "playtest/autopilot.h"
+#include "playtest/game_state.h"
+#include "playtest/navigation.h"
+#include "playtest/own_process.h"
+#include "run/path_info.h"
+
+namespace playtest {
+namespace {
+
+using platform::Json;
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr std::size_t kDistricts = 4;
+constexpr double kShortestChaseSeconds = 120;
+constexpr int kFarLevel = 200;
+
+constexpr std::pair<const char*, double> kBudgets[] = {
+    {"logic_ms_median", 0.3}, {"logic_ms_p999", 4},  {"frame_ms_median", 16}, {"triangles_max", 20'000},
+    {"draw_calls_max", 80},   {"peak_rss_mb", 200}, {"boot_ms", 500},
+};
+
+double millisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+double rounded(double value) { return std::round(value * 1000) / 1000; }
+
+double percentile(std::vector<double> values, double share) {
+    const auto wanted = values.begin() + static_cast<std::ptrdiff_t>(share * (values.size() - 1));
+    std::ranges::nth_element(values, wanted);
+    return rounded(*wanted);
+}
+
+/// Plays the chase and then scrolls once round the map, calling `measure` after each frame of either.
+void playCourse(GameDriver& game, bool drawn, const std::function<void()>& measure) {
+    std::set<int> districts;
+    double seconds = 0;
+    game.afterFrame = [&] {
+        const int screen = currentScreen();
+        if (game.drawsEveryFrame() == drawn && (screen == Screen_GameScreen || screen == Screen_MapScreen)) measure();
+        if (screen == Screen_GameScreen) districts.insert(hero().PlayerObj->pathLocation.at(hero().PlayerObj->currentPathIndex));
+    };
+    while (districts.size() < kDistricts || seconds < kShortestChaseSeconds) {
+        const auto measuring = std::exchange(game.afterFrame, nullptr);
+        game.drawEveryFrame(false);
+        startChase(game);
+        game.afterFrame = measuring;
+        game.drawEveryFrame(drawn);
+        for (Autopilot pilot(game); districts.size() < kDistricts || seconds < kShortestChaseSeconds; ++seconds)
+            if (pilot.play(1) != Autopilot::Outcome::OutOfTime) break;
+    }
+    startLevel(game, kFarLevel);
+    game.afterFrame = nullptr;
+}
+
+Json timeLogic(const Options& options) {
+    GameDriver game(options);
+    bootToHome(game);
+    std::vector<double> frames;
+    playCourse(game, false, [&] { frames.push_back(game.lastFrameMilliseconds()); });
+    return {{"logic_ms_median", percentile(frames, 0.5)}, {"logic_ms_p999", percentile(frames, 0.999)}};
+}
+
+Json timeDrawing(const Options& options) {
+    const auto launch = Stopwatch::now();
+    GameDriver game(options);
+    game.drawEveryFrame(true);
+    game.launch();
+    game.frame();
+    const double boot = millisecondsSince(launch);
+    game.waitUntil(hasStarted, 5);
+    const double sceneReady = millisecondsSince(launch);
+
+    std::vector<double> frames, triangles, drawCalls;
+    playCourse(game, true, [&] {
+        frames.push_back(game.lastFrameMilliseconds());
+        triangles.push_back(game.display().triangles());
+        drawCalls.push_back(game.display().drawCalls());
+    });
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {{"frame_ms_median", percentile(frames, 0.5)},
+            {"frame_ms_p99", percentile(frames, 0.99)},
+            {"triangles_median", percentile(triangles, 0.5)},
+            {"triangles_max", percentile(triangles, 1)},
+            {"draw_calls_max", percentile(drawCalls, 1)},
+            {"peak_rss_mb", usage.ru_maxrss / 1024},
+            {"boot_ms", rounded(boot)},
+            {"scene_ready_ms", rounded(sceneReady)}};
+}
+
+}  // namespace
+
+bool bench(const Options& options) {
+    Json figures;
+    for (const auto timer : {timeLogic, timeDrawing})
+        figures.update(runInOwnProcesses(1, 1, [&](int) { return timer(options); }).front());
+    std::cout << figures << std::endl;
+    return std::ranges::all_of(kBudgets, [&](const auto& budget) {
+        return figures.contains(budget.first) && figures[budget.first] <= budget.second;
+    });
+}
+
+}  // namespace playtest
