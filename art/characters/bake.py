@@ -42,8 +42,9 @@ def bake_heroes():
 
 def bake_heroine():
     material = "HeroMaterials/Materials/Girl"
-    fine = bake_looks(HEROINE, material, "HeroMaterials/face/Heroine")
-    write_character("HeroMaterials/Girl", fine, material, standing_in_town("Controller/Heroine"))
+    bake_looks(HEROINE, material, "HeroMaterials/face/Heroine")
+    write_character("HeroMaterials/Girl", build_mesh(HEROINE, fine=False), material,
+                    standing_in_town("Controller/Heroine"))
 
 
 def bake_robbers():

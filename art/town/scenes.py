@@ -64,7 +64,7 @@ def _main_camera():
         "position": intro_waypoints()[0] + (0, 0.6 - ROAD_HEIGHT, -1),
         "euler": [0, 180, 0],
         "camera": {
-            "fieldOfView": 75,
+            "fieldOfView": 78,
             "near": 0.05,
             "far": 23,
             "depth": -1,

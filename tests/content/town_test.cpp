@@ -217,7 +217,8 @@ TEST_F(Town, IntroCirclesTheRobbingPlaceAndEndsAtTheHomeCamera) {
 
     const Path& intro = paths[kIntroPath];
     EXPECT_LT(glm::distance(intro.points.back(), Vec3(0.475, 0.04, -70.146)), 0.001);
-    EXPECT_NEAR(intro.length(), 10, 2);
+    // The loading picture hides the first seven units of the flight.
+    EXPECT_NEAR(intro.length(), 15, 2);
     for (Vec3 target : intro.points)
         EXPECT_GT(glm::distance(target - platform::kForward, highStreet.points[1]), 1.2);
 }

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <set>
+#include <utility>
 
 #include "core/hero.h"
 #include "platform/device/offscreen_display.h"
@@ -26,7 +28,7 @@ constexpr double kShortestChaseSeconds = 120;
 constexpr int kFarLevel = 200;
 
 constexpr std::pair<const char*, double> kBudgets[] = {
-    {"logic_ms_median", 0.3}, {"logic_ms_p999", 4},  {"frame_ms_median", 16}, {"triangles_max", 20'000},
+    {"logic_ms_median", 0.3}, {"logic_ms_p999", 4}, {"frame_ms_median", 16}, {"triangles_max", 20'000},
     {"draw_calls_max", 80},   {"peak_rss_mb", 200}, {"boot_ms", 500},
 };
 
@@ -34,7 +36,9 @@ double millisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }
 
-double rounded(double value) { return std::round(value * 1000) / 1000; }
+double rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
 
 double percentile(std::vector<double> values, double share) {
     const auto wanted = values.begin() + static_cast<std::ptrdiff_t>(share * (values.size() - 1));
@@ -48,8 +52,10 @@ void playCourse(GameDriver& game, bool drawn, const std::function<void()>& measu
     double seconds = 0;
     game.afterFrame = [&] {
         const int screen = currentScreen();
-        if (game.drawsEveryFrame() == drawn && (screen == Screen_GameScreen || screen == Screen_MapScreen)) measure();
-        if (screen == Screen_GameScreen) districts.insert(hero().PlayerObj->pathLocation.at(hero().PlayerObj->currentPathIndex));
+        if (game.drawsEveryFrame() == drawn && (screen == Screen_GameScreen || screen == Screen_MapScreen))
+            measure();
+        if (screen == Screen_GameScreen)
+            districts.insert(hero().PlayerObj->pathLocation.at(hero().PlayerObj->currentPathIndex));
     };
     while (districts.size() < kDistricts || seconds < kShortestChaseSeconds) {
         const auto measuring = std::exchange(game.afterFrame, nullptr);
@@ -57,7 +63,8 @@ void playCourse(GameDriver& game, bool drawn, const std::function<void()>& measu
         startChase(game);
         game.afterFrame = measuring;
         game.drawEveryFrame(drawn);
-        for (Autopilot pilot(game); districts.size() < kDistricts || seconds < kShortestChaseSeconds; ++seconds)
+        for (Autopilot pilot(game); districts.size() < kDistricts || seconds < kShortestChaseSeconds;
+             ++seconds)
             if (pilot.play(1) != Autopilot::Outcome::OutOfTime) break;
     }
     startLevel(game, kFarLevel);

@@ -1,6 +1,7 @@
 #include "playtest/game_driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "app/game.h"
@@ -52,7 +53,11 @@ void GameDriver::launch() {
 
 void GameDriver::runFrame(bool draw) {
     utc_ += kFrameSeconds;
+    const auto start = std::chrono::steady_clock::now();
     engine::runFrame(kFrameSeconds, draw ? &display().canvas() : nullptr);
+    if (draw) display().finish();
+    lastFrameMilliseconds_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (afterFrame) afterFrame();
 }
 

@@ -59,7 +59,10 @@ public:
     void screenshot(const std::filesystem::path& file);
     /// Draws every frame from now on, as a window would.
     void drawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
+    bool drawsEveryFrame() const { return drawEveryFrame_; }
     platform::device::OffscreenDisplay& display();
+    /// How long the last frame really took, drawing included.
+    double lastFrameMilliseconds() const { return lastFrameMilliseconds_; }
 
     /// Called after every frame, whoever runs it.
     std::function<void()> afterFrame;
@@ -74,6 +77,7 @@ private:
     bool ownsDataFolder_ = false;
     bool drawEveryFrame_ = false;
     double utc_;
+    double lastFrameMilliseconds_ = 0;
     platform::device::Network network_;
     std::optional<platform::engine::RunningEngine> engine_;
     std::unique_ptr<platform::device::OffscreenDisplay> display_;

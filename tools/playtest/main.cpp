@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include "playtest/bench.h"
 #include "playtest/play_through.h"
 #include "playtest/script.h"
 #include "playtest/tour.h"
@@ -18,6 +19,7 @@ constexpr const char* kUsage =
   tour DIR [LEG..] reach each screen and window by touches, and save its picture in DIR
   missions FROM TO play each level from a fresh profile, up to three times
   chase RUNS       play endless chases, each from a fresh profile
+  bench            time a drawn chase and the map; needs an idle machine
 )";
 
 Options takeOptions(Words& words) {
@@ -72,6 +74,11 @@ const std::map<std::string, bool (*)(const Options&, Words&)> kVerbs = {
     {"tour", tour},
     {"missions", missions},
     {"chase", chase},
+    {"bench",
+     [](const Options& options, Words& words) {
+         words.expectEnd();
+         return bench(options);
+     }},
 };
 
 bool run(Words words) {
