@@ -121,7 +121,11 @@ void revive(ZUQ_Hero& hero) {
 
     C::useKeyLifeStartTime = platform::gameTime();
     hero.bReduceAlpha = true;
-    if (hero.PlayerObj->nEnergyMeter <= 0) hero.PlayerObj->nEnergyMeter += kEnergyAfterCollapse;
+    if (hero.PlayerObj->nEnergyMeter <= 0) {
+        hero.PlayerObj->nEnergyMeter += kEnergyAfterCollapse;
+        // The rest of the blow that felled him would take it all away again.
+        hero.PlayerObj->bEnergyMeterChangesinBezier = false;
+    }
     for (SceneObject shadow : {ZUQ_Hero::Hero_shadow_projector, ZUQ_Hero::Hero_shadow_projector1}) {
         if (shadow) shadow.setActive(false);
     }

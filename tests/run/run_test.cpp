@@ -7,6 +7,7 @@
 #include "run/anim_states_cntrler.h"
 #include "run/path_info.h"
 #include "support/fixtures.h"
+#include "track/pickups.h"
 #include "ui/game_view.h"
 
 namespace {
@@ -105,7 +106,9 @@ TEST_F(Chase, AnUnansweredSaveMeOfferEndsTheRunAfterFiveSeconds) {
 }
 
 TEST_F(Chase, AHeroRevivedWithoutEnergyRunsOnShieldedWithALittle) {
-    hero().PlayerObj->nEnergyMeter = 0;
+    // The blow is still being blended in when he collapses.
+    hero().PlayerObj->nEnergyMeter = 0.01f;
+    changeEnergyBy(hero(), -0.05f);
     ASSERT_TRUE(reachScreen(game, Screen_SurviveScreen));
     View::UsekeyButEvent(true);
     ASSERT_TRUE(reachScreen(game, Screen_GameScreen, 3.1));
