@@ -1,68 +1,15 @@
 #include <gmock/gmock.h>
 
-#include "core/constants.h"
-#include "core/hero.h"
+#include "cleared_street.h"
 #include "opponents/ai_player.h"
-#include "support/fixtures.h"
-#include "track/obj_placing.h"
+#include "platform/clock.h"
+#include "platform/contacts.h"
+#include "track/moving_obj_placing.h"
 #include "track/pickups.h"
-#include "track/placement_rules.h"
-#include "ui/game_view.h"
 
-using playtest::hero;
 using playtest::Swipe;
 
 namespace {
-
-/// A chase on its first street, which is cleared for each test's own objects.
-class Chase : public BootedGame {
-protected:
-    void SetUp() override {
-        BootedGame::SetUp();
-        ZUQ_GameView::Chase_ButtonEvents();
-        ASSERT_TRUE(playtest::reachScreen(game, Screen_GameScreen));
-        ASSERT_TRUE(game.waitUntil([] { return ZUQ_Hero::isRunLive(); }, 10));
-        hero().PartialObjPlacement_curStep = ZUQ_Constants::PartialObjPlacement_MaxStep;
-        walker().DestroyAllTypesofObjects(true);
-        placed().pCoinDatas.clear();
-        show();
-        ZUQ_Constants::nNoOfCollectedCoins = 0;
-    }
-
-    static ZUQ_PathInfo& walker() { return *hero().PlayerObj; }
-    static ZUQ_Objects& placed() { return *walker().pObj; }
-    static float here() { return walker().fDistFrmStrtPnt; }
-
-    static void show() {
-        for (const int step :
-             {OPT_DynamicObj_DestructionOfOldObj_Draw, OPT_EnergyObj_DestructionOfOldObj_Draw})
-            walker().objplaceInfo(step);
-        ZUQ_ObjPlacing::splPowersPlacing(placed().splPowersObj_PlacedDetails);
-    }
-
-    /// Gives its distance along the street.
-    static float putAhead(ObjInfoList& list, const ZUQ_ObjInfo& kind, float ahead, float lane = 0) {
-        list.push_back(placedAt(walker(), kind, walker().currentPathIndex, here() + ahead, lane));
-        show();
-        return here() + ahead;
-    }
-    static float putObstacle(int code, float ahead, float lane = 0) {
-        return putAhead(placed().objFrDraw, walker().getDynamicObjDatasBasedonObjIndex(code)->record, ahead,
-                        lane);
-    }
-    static float putCoin(float ahead, float lane = 0) {
-        return putAhead(placed().pCoinDatas, energyLines()[0].record, ahead, lane);
-    }
-    static float putPower(int line, float ahead) {
-        return putAhead(placed().splPowersObj_PlacedDetails, objectLine(line).record, ahead);
-    }
-
-    /// False when he crashes on the way.
-    bool runTo(float distance) {
-        game.waitUntil([=] { return here() >= distance || ZUQ_Hero::bGameOver; }, 20);
-        return !ZUQ_Hero::bGameOver;
-    }
-};
 
 struct Encounter {
     int code;
@@ -74,7 +21,7 @@ void PrintTo(const Encounter& encounter, std::ostream* out) {
     *out << encounter.code << (encounter.survives ? "_passed" : "_hit");
 }
 
-class Obstacle : public Chase, public testing::WithParamInterface<Encounter> {};
+class Obstacle : public ClearedStreet, public testing::WithParamInterface<Encounter> {};
 
 }  // namespace
 
@@ -96,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Encounter{Code_Taxi, Swipe::Down, false}, Encounter{Code_Taxi, Swipe::Right, true}),
     [](const auto& info) { return std::to_string(info.param.code) + "_" + std::to_string(info.index); });
 
-TEST_F(Chase, APitSwallowsHimUnlessHeJumps) {
+TEST_F(ClearedStreet, APitSwallowsHimUnlessHeJumps) {
     const ZUQ_ObjInfo& pit = fixtureLines()[0].record;
     const float first = putAhead(placed().staticObj_PlacedDetails, pit, 5);
     const float second = putAhead(placed().staticObj_PlacedDetails, pit, 12);
@@ -106,7 +53,7 @@ TEST_F(Chase, APitSwallowsHimUnlessHeJumps) {
     EXPECT_FALSE(runTo(second + 1));
 }
 
-TEST_F(Chase, CoinsInHisLaneCountOnceAndDoubleWhileThePowerLasts) {
+TEST_F(ClearedStreet, CoinsInHisLaneCountOnceAndDoubleWhileThePowerLasts) {
     for (const float ahead : {2.0f, 2.45f, 2.9f}) putCoin(ahead);
     putCoin(3.5f, 0.4f);
     const float power = putPower(Line_DoubleCoins, 5);
@@ -122,7 +69,16 @@ TEST_F(Chase, CoinsInHisLaneCountOnceAndDoubleWhileThePowerLasts) {
     EXPECT_TRUE(ZUQ_GameView::pZuqDispProp.empty());
 }
 
-TEST_F(Chase, TheMagnetPullsCoinsFromEveryLaneOnce) {
+TEST_F(ClearedStreet, TripleCoinsTakeOverFromDoubleCoins) {
+    putPower(Line_DoubleCoins, 2);
+    runTo(putPower(Line_TripleCoins, 4) + 0.5f);
+    runTo(putCoin(2) + 1);
+    EXPECT_EQ(ZUQ_Constants::nNoOfCollectedCoins, 3);
+    ASSERT_EQ(ZUQ_GameView::pZuqDispProp.size(), 1u);
+    EXPECT_EQ(ZUQ_GameView::pZuqDispProp[0].ID, Code_TripleCoins);
+}
+
+TEST_F(ClearedStreet, TheMagnetPullsCoinsFromEveryLaneOnce) {
     runTo(putPower(Line_Magnet, 2) + 0.5f);
     putCoin(1.9f, -0.4f);
     const float last = putCoin(1.95f, 0.4f);
@@ -134,7 +90,7 @@ TEST_F(Chase, TheMagnetPullsCoinsFromEveryLaneOnce) {
     EXPECT_TRUE(hero().pCoinObj.empty());
 }
 
-TEST_F(Chase, InvisibilityCarriesHimThroughHazardsUntilItWearsOff) {
+TEST_F(ClearedStreet, InvisibilityCarriesHimThroughHazardsUntilItWearsOff) {
     ZUQ_Constants::fInvisbleMode_TotTime = 3;
     runTo(putPower(Line_Invisibility, 2) + 0.3f);
     EXPECT_LT(hero().pHero_MeshRenderer->material().color.a, 1);
@@ -147,13 +103,13 @@ TEST_F(Chase, InvisibilityCarriesHimThroughHazardsUntilItWearsOff) {
     EXPECT_FALSE(runTo(putPower(Line_Trap, 2) + 1));
 }
 
-TEST_F(Chase, ASmokeBombCrashesHim) {
+TEST_F(ClearedStreet, ASmokeBombCrashesHim) {
     EXPECT_FALSE(runTo(putPower(Line_SmokeBomb, 3) + 1));
     EXPECT_TRUE(hero()._Go_Smoke.activeSelf());
     EXPECT_TRUE(ZUQ_ObjPlacing::GlowInstanceList.empty());
 }
 
-TEST_F(Chase, FirstAidRestoresEnergy) {
+TEST_F(ClearedStreet, FirstAidRestoresEnergy) {
     walker().nEnergyMeter = 0.4f;
     putPower(Line_MedPlus, 2);
     runTo(putPower(Line_MedKit, 10) - 1);
@@ -163,7 +119,7 @@ TEST_F(Chase, FirstAidRestoresEnergy) {
     EXPECT_GT(walker().nEnergyMeter, afterMedPlus);
 }
 
-TEST_F(Chase, StackedSpeedPowersEndAtTheSpeedFromBeforeThem) {
+TEST_F(ClearedStreet, StackedSpeedPowersEndAtTheSpeedFromBeforeThem) {
     walker().speed = 4;
     for (const int code : {Code_SpeedUp, Code_SpeedUp, Code_SpeedDown})
         startPower(hero(), code, hero().player.position());
@@ -177,7 +133,7 @@ TEST_F(Chase, StackedSpeedPowersEndAtTheSpeedFromBeforeThem) {
     EXPECT_FALSE(hero().bSplPowersActivated);
 }
 
-TEST_F(Chase, LettersFillTheWordFromItsEnd) {
+TEST_F(ClearedStreet, LettersFillTheWordFromItsEnd) {
     hero().nGameMode = GMT_Missions;
     hero().pMissionData.nMissionType = MT_WordFinding;
     hero().pCharArray = {{.character = 'S'}, {.character = 'E'}, {.character = 'E'}};
@@ -193,7 +149,7 @@ TEST_F(Chase, LettersFillTheWordFromItsEnd) {
     EXPECT_EQ(hero().pBezierAnimation.size(), 2u);
 }
 
-TEST_F(Chase, AKickedBallHitsTheRobberAndAKnockedOneDoesNot) {
+TEST_F(ClearedStreet, AKickedBallHitsTheRobberAndAKnockedOneDoesNot) {
     runTo(putObstacle(Code_Football, 3) + 0.5f);
     game.wait(1);
     EXPECT_EQ(hero().nTot_KickCount, 0);
@@ -203,7 +159,7 @@ TEST_F(Chase, AKickedBallHitsTheRobberAndAKnockedOneDoesNot) {
     EXPECT_TRUE(game.waitUntil([] { return hero().nTot_KickCount == 1; }, 3));
 }
 
-TEST_F(Chase, ABottleStaysInHisHandThroughARedrawAndHitsTheRobber) {
+TEST_F(ClearedStreet, ABottleStaysInHisHandThroughARedrawAndHitsTheRobber) {
     runTo(putObstacle(Code_Bottle, 3) + 2);
     ASSERT_TRUE(ZUQ_Hero::bThrwObjPicked);
     show();
@@ -212,9 +168,55 @@ TEST_F(Chase, ABottleStaysInHisHandThroughARedrawAndHitsTheRobber) {
     EXPECT_TRUE(game.waitUntil([] { return hero().nTot_ThrowCount == 1; }, 3));
 }
 
-TEST_F(Chase, ARobberBehindHimLeavesTheDefaultRange) {
+TEST_F(ClearedStreet, ARobberBehindHimLeavesTheDefaultRange) {
     ZUQ_AIPlayer::AI_PlayerObj->fDistFrmStrtPnt = here() - 5;
     float range = 0;
     hero().FindTarPosForKick_ThrowObjects(0.5f, range);
     EXPECT_EQ(range, 8);
+}
+
+TEST_F(ClearedStreet, TheAttackersBottleCostsEnergyUnlessHeIsProtected) {
+    for (const bool invisible : {true, false}) {
+        hero().bInvisibleMode = invisible;
+        const float spot = here() + 2, energy = walker().nEnergyMeter;
+        const SceneObject bottle = platform::instantiate(
+            ZUQ_ObjPlacing::Throw_Bottle, walker().findPos(walker().currentPathIndex, spot, 0));
+        bottle.setName(ZUQ_ObjPlacing::attackerBottleName());
+        ASSERT_TRUE(runTo(spot + 0.5f));
+        EXPECT_FALSE(bottle);
+        game.wait(2);
+        EXPECT_EQ(energy - walker().nEnergyMeter >= walker().EnergyDecMinVal, !invisible);
+    }
+}
+
+TEST_F(ClearedStreet, ARunMayEndInTheFrameOfAKick) {
+    runTo(putObstacle(Code_Football, 5) - 3);
+    game.tap({160, 240});
+    ASSERT_TRUE(game.waitUntil([] { return ZUQ_Hero::bkickObjFly; }, 3));
+    hero().setMissionFailedInCatchMode();
+    ASSERT_GE(ZUQ_Objects::kickObj_InstanceID, std::ssize(ZUQ_ObjPlacing::dynObjList));
+    game.wait(1.5);
+    EXPECT_FALSE(ZUQ_Hero::bkickObjFly);
+}
+
+TEST_F(ClearedStreet, ARollingBallOutlastsARedrawByAFewSeconds) {
+    runTo(putObstacle(Code_Football, 2) + 1);
+    const SceneObject ball = ZUQ_ObjPlacing::dynObjList.at(0);
+    ASSERT_EQ(ZUQ_Objects::kickObj_InstanceID, -1);
+    show();
+    game.wait(4.5);
+    EXPECT_TRUE(ball);
+    game.wait(0.6);
+    EXPECT_FALSE(ball);
+}
+
+TEST_F(ClearedStreet, ADrivingVehicleIsHeardCrashesHimAndGoesWithTheStreet) {
+    ZUQ_ObjInfo van = placedAt(walker(), vehicleLines()[1].record, walker().currentPathIndex, here() + 4, 0);
+    van.VehicleAnimPoint = van.ObjPos;
+    ZUQ_MovingObjPlacing::MovObjPlaceAtRuntime({van});
+    const SceneObject shown = ZUQ_MovingObjPlacing::MovObjList.at(0);
+    EXPECT_TRUE(shown.get<platform::AudioSource>()->isPlaying());
+    EXPECT_FALSE(runTo(van.fDistFrmStrtPnt));
+    walker().DestroyAllTypesofObjects(true);
+    EXPECT_FALSE(shown);
 }
