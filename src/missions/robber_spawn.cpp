@@ -6,7 +6,6 @@
 #include "missions/level_setup.h"
 #include "opponents/ai_player.h"
 #include "opponents/ai_player_data.h"
-#include "platform/assets.h"
 #include "platform/text.h"
 #include "run/anim_states_cntrler.h"
 
@@ -14,22 +13,10 @@ namespace {
 
 using Tuning = ZUQ_Constants;
 
-/// His tag, and the name of his model and material.
-std::string robberId(int index) {
-    return ZUQ_Constants::AIPlayerString + std::to_string(index);
-}
-
 void replaceRobberModel(ZUQ_Hero& hero, int index, Vec3 position) {
     hero.DestroyAllAIPlayersUsingTags();
     hero.nAIPlayerIndex = index;
-
-    const SceneObject model = platform::instantiate(
-        platform::loadTemplate(ZUQ_Constants::Path_AIPlayerModels_Low + robberId(index)), position);
-    model.getInChildren<platform::SkinnedMeshRenderer>()->material() =
-        platform::loadMaterial(ZUQ_Constants::Path_AIPlayerMaterials + robberId(index));
-    model.setName(hero.pAIPlayerData.at(index).Name);
-    model.setLayer(platform::layerNamed(ZUQ_Constants::layer_Characters));
-    model.getOrAdd<ZUQ_AIPlayer>();
+    ZUQ_AIPlayer::createModel(hero, position);
 }
 
 /// He runs on the hero's speeds, so that the chase is fair whoever the player has chosen.
@@ -75,7 +62,7 @@ void level_setup::placeRobber(ZUQ_Hero& hero, int lead) {
 
 void ZUQ_Hero::DestroyAllAIPlayersUsingTags() {
     for (int index = 0; index < ZUQ_FileReading::nAIPlayerCount; ++index)
-        DestroyAllObjectsUsingTAG(robberId(index));
+        DestroyAllObjectsUsingTAG(Tuning::AIPlayerString + std::to_string(index));
     nAIPlayerIndex = -1;
 }
 

@@ -15,6 +15,8 @@ class ZUQ_Hero;
 class ZUQ_AIPlayer : public platform::Behaviour {
 public:
     // opponents/robber_setup.cpp
+    /// Makes the model of the hero's `nAIPlayerIndex`, for `init` to bind.
+    static void createModel(const ZUQ_Hero& hero, Vec3 position);
     /// Binds the model of the hero's `nAIPlayerIndex` and puts it on that waypoint with a new walker.
     static void init(int strtPath, int strtPoint);
     /// The same for the robbing scene: the model stays where it is, and waits.

@@ -1,13 +1,12 @@
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "core/hero.h"
 #include "opponents/dodging.h"
 #include "opponents/surprise_aiplayer.h"
 #include "platform/contacts.h"
 #include "platform/random.h"
-#include "run/math.h"
+#include "track/projectiles.h"
 
 namespace {
 
@@ -152,15 +151,10 @@ void ZUQ_SurpriseAIplayer::surprisePlayerThrowobj() {
     if (!ThrwObj) return;
 
     const Vec3 aim = aimAt(*phero);
-    const Vec3 hand = Wrist.position();
-    const float range = glm::distance(SurpriseAI.position(), aim);
-    const float speed =
-        std::sqrt(range * platform::kGravity / std::sin(2 * kLiftDegrees * platform::kDegreesToRadians));
-    const Vec3 lifted = ZUQ_Math::RotatePoint_ByAxis(aim, kLiftDegrees,
-                                                     glm::cross(directionTo(hand, aim), platform::kUp), hand);
 
     const auto body = ThrwObj.getOrAdd<platform::Body>();
-    body->velocity = directionTo(hand, lifted) * speed;
+    body->velocity =
+        launchVelocity(Wrist.position(), aim, glm::distance(SurpriseAI.position(), aim), kLiftDegrees);
     body->isKinematic = false;
     body->useGravity = true;
     ThrwObj.getOrAdd<platform::BoxCollider>();

@@ -5,6 +5,7 @@
 #include "opponents/surprise_aiplayer.h"
 #include "platform/random.h"
 #include "track/obj_placing.h"
+#include "track/placement_rules.h"
 
 namespace {
 
@@ -16,16 +17,9 @@ JunctionExit exitAhead(const ZUQ_PathInfo& hero, int side) {
 
 /// One of the streets that the hero can take next; none at a dead end.
 int randomStreetAhead(const ZUQ_PathInfo& hero) {
-    std::vector<int> streets = hero.exitsOf(hero.currentPathIndex, hero.bTraverseReverse);
-    std::erase(streets, kNoPath);
-    return streets.empty() ? kNoPath : streets[platform::randomInt(0, static_cast<int>(streets.size()))];
-}
-
-float distanceFromFirstWaypoint(const ZUQ_PathInfo& streets, const ZUQ_ObjInfo& object) {
-    const bool drivesInReverse = object.objType == Collision_Type_Vehicle && object.bVehicleCrossedCurPath &&
-                                 object.bVehicleDestPathTravRev;
-    return drivesInReverse ? streets.pathLength.at(object.nPathId) - object.fDistFrmStrtPnt
-                           : object.fDistFrmStrtPnt;
+    const std::vector<int> streets =
+        hero.findAdjPathFrObjPlacing(hero.currentPathIndex, hero.bTraverseReverse);
+    return streets.empty() ? kNoPath : pickOne(streets);
 }
 
 }  // namespace
@@ -61,9 +55,10 @@ int ZUQ_SurpriseAIplayer::playerActionSel() const {
 
 void ZUQ_SurpriseAIplayer::idle_StandingPos_Selection() {
     ZUQ_PathInfo& streets = *phero->PlayerObj;
-    const float lane = static_cast<float>(platform::randomInt(-1, 2)) * streets.fTotalOffsetDeviation;
+    const std::array<float, 3> offsetRange = lanesOf(streets);
     fDistfrmStart = DistanceSel();
-    offset_Laneoffset = streets.offset_Adjustment_fr_Splpowers(lane, nCurPathID, fDistfrmStart);
+    offset_Laneoffset =
+        streets.offset_Adjustment_fr_Splpowers(pickOne(offsetRange), nCurPathID, fDistfrmStart);
     Standing_Pos = streets.findPos(nCurPathID, fDistfrmStart, offset_Laneoffset);
 
     Surprise_PlayerObj->currentPathIndex = nCurPathID;
@@ -75,31 +70,10 @@ void ZUQ_SurpriseAIplayer::idle_StandingPos_Selection() {
 
 float ZUQ_SurpriseAIplayer::DistanceSel() const {
     constexpr int kMaxTries = 200;
-    constexpr float kStartMargin = 4, kEndMargin = 3, kRoom = 2, kOwnDepth = 1, kNudge = 0.5f;
-    ZUQ_PathInfo& streets = *phero->PlayerObj;
-    const float limit = streets.pathLength.at(nCurPathID) - kEndMargin;
-    streets.objDetInCurPath(nCurPathID);
-
-    float from = kStartMargin, place = kStartMargin;
-    for (int tries = 0; tries < kMaxTries && place < limit; ++tries) {
-        float freeUntil = limit - kNudge, freeAgain = freeUntil;
-        if (const int next = streets.findNxtObjIdBasedDistinFrwdPath(from); next >= 0) {
-            const ZUQ_ObjInfo& object = streets.pObj->obj.at(next);
-            const float centre = distanceFromFirstWaypoint(streets, object);
-            freeUntil = centre - object.fWidth / 2 - object.fMinDstBwObj / 2;
-            freeAgain = centre + object.fWidth / 2;
-        }
-
-        place = from + kRoom;
-        if (place >= freeUntil)
-            place = from = freeAgain;
-        else if (place < limit &&
-                 !streets.isSelectedObjColllidedWithAlreadyPlacedPattern(nCurPathID, place, kOwnDepth, kRoom))
-            return place;
-        else
-            from = place + kNudge;
-    }
-    return platform::randomFloat(3, 5);
+    constexpr float kOwnDepth = 1, kRoom = 2;
+    const std::optional<FreeSpot> spot =
+        findFreeSpot(*phero->PlayerObj, nCurPathID, kOwnDepth, kRoom, kMaxTries);
+    return spot ? spot->distance : platform::randomFloat(3, 5);
 }
 
 void ZUQ_SurpriseAIplayer::armBottle() {
@@ -116,11 +90,11 @@ void ZUQ_SurpriseAIplayer::takeRunningStart() {
     constexpr int kWaypointsIn = 3;
     constexpr float kSpeed = 1.75f;
     ZUQ_PathInfo& walker = *Surprise_PlayerObj;
-    const JunctionExit exit = exitAhead(*phero->PlayerObj, Swipe_Straight);
-    nCurPathID = exit.path;
+    const JunctionExit nxtPathDet = exitAhead(*phero->PlayerObj, Swipe_Straight);
+    nCurPathID = nxtPathDet.path;
 
     // Entered from the junction, the street leads away from the hero.
-    const int start = exit.reverse() ? exit.entryPoint - kWaypointsIn : kWaypointsIn;
+    const int start = nxtPathDet.reverse() ? nxtPathDet.entryPoint - kWaypointsIn : kWaypointsIn;
     walker.PathInit(nCurPathID, start);
     turnAbout(walker);
     walker.fDistFrmStrtPnt =

@@ -1,14 +1,12 @@
 // In the chase a caught robber throws the bag ahead, and the next one comes from behind to take it.
 
 #include <algorithm>
-#include <string>
 
 #include "core/constants.h"
 #include "core/hero.h"
 #include "opponents/ai_player.h"
 #include "opponents/ai_player_data.h"
 #include "opponents/caught_details.h"
-#include "platform/assets.h"
 #include "platform/clock.h"
 #include "platform/contacts.h"
 #include "run/anim_states_cntrler.h"
@@ -133,14 +131,7 @@ void ZUQ_Hero::NextAIplayerDataSelectionAftrLevelUp() {
 }
 
 void ZUQ_Hero::NextAIPlayerSAelection(int strtPathID, int strtPointID, Vec3 Pos) {
-    const std::string resource = C::AIPlayerString + std::to_string(nAIPlayerIndex);
-    const SceneObject model =
-        platform::instantiate(platform::loadTemplate(C::Path_AIPlayerModels_Low + resource), Pos);
-    model.getInChildren<platform::SkinnedMeshRenderer>()->material() =
-        platform::loadMaterial(C::Path_AIPlayerMaterials + resource);
-    model.setName(pAIPlayerData.at(nAIPlayerIndex).Name);
-    model.setLayer(platform::layerNamed(C::layer_Characters));
-    model.getOrAdd<ZUQ_AIPlayer>();
+    Robber::createModel(*this, Pos);
     Robber::init(strtPathID, strtPointID);
     ZUQ_GameView::setScreenMode(Screen_None);
 }

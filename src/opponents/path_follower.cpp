@@ -71,14 +71,14 @@ void PathFollower::AI_PlayerMovement(const Runner& runner) {
 
 void PathFollower::leaveStreet(const Runner& runner) {
     ZUQ_PathInfo& walker = runner.walker;
-    const int side = chooseExit(runner);
+    const int nInputFrAIPlayer = chooseExit(runner);
     walker.rememberFinishedPath();
 
     const int street = walker.currentPathIndex;
     const int last = walker.bTraverseReverse ? 0 : walker.pointCount.at(street) - 1;
     const int beforeLast = walker.bTraverseReverse ? 1 : last - 1;
     AI_bNxtPathAvail = walker.findNearstPath(street, walker.waypoint(street, beforeLast),
-                                             walker.waypoint(street, last), side);
+                                             walker.waypoint(street, last), nInputFrAIPlayer);
 
     if (AI_bNxtPathAvail)
         walker.bMovingFinishdInPath = true;
@@ -149,8 +149,9 @@ int PathFollower::exitByAngle(const Runner& runner, Heading heading) const {
     constexpr float kStepAhead = 0.25f;
     const ZUQ_PathInfo& walker = runner.walker;
     const Vec3 toHero = directionTo(runner.body.position(), runner.hero.player.position());
-    const Vec3 from = walker.waypoint(walker.currentPathIndex, walker.currentPoint) +
-                      directionTo(AI_PlayerprevPos, AI_PlayerCurPos) * kStepAhead;
+    const Vec3 AI_movingDirOfPlayer = directionTo(AI_PlayerprevPos, AI_PlayerCurPos);
+    const Vec3 from =
+        walker.waypoint(walker.currentPathIndex, walker.currentPoint) + AI_movingDirOfPlayer * kStepAhead;
 
     int best = Swipe_Straight;
     float bestAngle = heading == Heading::TowardsHero ? 180 : 0;

@@ -9,7 +9,6 @@
 #include "platform/clock.h"
 #include "platform/contacts.h"
 #include "social/achivements.h"
-#include "track/obj_placing.h"
 #include "track/projectiles.h"
 #include "ui/game_view.h"
 
@@ -52,17 +51,6 @@ void showEnergy(float least) {
 float hitsToCatch(int kind) {
     const auto& hits = kind == Robber::Hit_Ball ? C::Wanted_Kick_Count : C::Wanted_Throw_Count;
     return static_cast<float>(hits.at(Robber::pHero->nAIPlayerIndex));
-}
-
-void shatter(SceneObject bottle) {
-    constexpr float kShardsHeight = 0.2f, kShardsSeconds = 4, kHiddenScale = 0.01f;
-    bottle.setLocalScale(Vec3(kHiddenScale));
-    const SceneObject shards =
-        platform::instantiate(ZUQ_ObjPlacing::Throw_BottleCrackAnim,
-                              bottle.position() + platform::kUp * kShardsHeight, bottle.rotation());
-    shards.setActive(true);
-    shards.getOrAdd<platform::Body>();
-    platform::destroy(shards, kShardsSeconds);
 }
 
 void countLifetimeHit(int& total, const char* key, int objectType) {
@@ -170,7 +158,7 @@ void ZUQ_AIPlayer::onCollisionEnter(SceneObject other) {
     spdCalc_inAttackedState(isBottle ? Hit_Bottle : Hit_Ball);
 
     if (isBottle) {
-        shatter(other);
+        shatterBottle(other);
         pHero->playSound(Sound_GlassBreak, 1, false);
         countLifetimeHit(pHero->nTot_ThrowCount, C::playerPref_ThrowCount, Collision_Type_Throw);
     } else {

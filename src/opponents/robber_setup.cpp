@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "opponents/ai_player.h"
+#include "opponents/ai_player_data.h"
 #include "platform/assets.h"
 #include "platform/clock.h"
 #include "platform/contacts.h"
@@ -56,6 +57,17 @@ void setUpNewRobber(int path, int point) {
 }
 
 }  // namespace
+
+void ZUQ_AIPlayer::createModel(const ZUQ_Hero& hero, Vec3 position) {
+    const std::string resource = C::AIPlayerString + std::to_string(hero.nAIPlayerIndex);
+    const SceneObject model =
+        platform::instantiate(platform::loadTemplate(C::Path_AIPlayerModels_Low + resource), position);
+    model.getInChildren<platform::SkinnedMeshRenderer>()->material() =
+        platform::loadMaterial(C::Path_AIPlayerMaterials + resource);
+    model.setName(hero.pAIPlayerData.at(hero.nAIPlayerIndex).Name);
+    model.setLayer(platform::layerNamed(C::layer_Characters));
+    model.getOrAdd<ZUQ_AIPlayer>();
+}
 
 void ZUQ_AIPlayer::init(int strtPath, int strtPoint) {
     setUpNewRobber(strtPath, strtPoint);

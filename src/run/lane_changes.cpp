@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/hero.h"
+#include "opponents/dodging.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "run/accelero_meter.h"
@@ -84,8 +85,5 @@ float ZUQ_Hero::FindNxtLaneOffset(float curOffset) const {
 }
 
 float ZUQ_Hero::FindAImodeDestinationOffset(float, float objOff, float objLen, bool TravRev) const {
-    const bool coversCentre = std::abs(objOff - centerOffset) <= objLen || objOff == centerOffset;
-    if (!coversCentre) return centerOffset;
-    const bool passOnRight = objOff <= centerOffset;
-    return PlayerObj->fTotalOffsetDeviation * (passOnRight != TravRev ? 1 : -1);
+    return laneBeside(objOff, objLen, TravRev, PlayerObj->fTotalOffsetDeviation);
 }

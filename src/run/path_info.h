@@ -79,7 +79,7 @@ public:
     /// Runs one of the Object_Placement_Techniques; any other number does nothing.
     void objplaceInfo(int Index);
     /// The exits at that end of a street: straight on, left, right.
-    std::vector<int> findAdjPathFrObjPlacing(int pid, bool bTravRevers);
+    std::vector<int> findAdjPathFrObjPlacing(int pid, bool bTravRevers) const;
     void RemoveTimeExceeded_StaticObj();
     void RemoveTimeExceeded_DynamiObj(ObjInfoList& list) const;
     void RemoveTimeExceeded_Vehicles(ObjInfoList& list) const;

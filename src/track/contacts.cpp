@@ -8,11 +8,11 @@
 #include "core/translator.h"
 #include "opponents/surprise_aiplayer.h"
 #include "platform/clock.h"
-#include "platform/contacts.h"
 #include "platform/text.h"
 #include "track/obj_placing.h"
 #include "track/pickups.h"
 #include "track/placement_rules.h"
+#include "track/projectiles.h"
 #include "ui/game_view.h"
 
 namespace {
@@ -29,16 +29,11 @@ bool isFirstTouch(Vec3& lastTouched, SceneObject object) {
 }
 
 void takeBottleHit(ZUQ_Hero& hero, SceneObject bottle) {
-    constexpr float kShardsLift = 0.2f, kShardsSeconds = 4;
     if (!isFirstTouch(hero.lastCollidedEnergyItemPos, bottle)) return;
     if (!hero.isProtected()) {
         changeEnergyBy(
             hero, -platform::randomFloat(hero.PlayerObj->EnergyDecMinVal, hero.PlayerObj->EnergyDecMaxVal));
-        const SceneObject shards =
-            platform::instantiate(ZUQ_ObjPlacing::Throw_BottleCrackAnim,
-                                  bottle.position() + kShardsLift * platform::kUp, bottle.rotation());
-        shards.add<platform::Body>();
-        platform::destroy(shards, kShardsSeconds);
+        shatterBottle(bottle);
         hero.playSound(Sound_GlassBreak, 1, false);
     }
     platform::destroy(bottle);

@@ -30,8 +30,9 @@ void ZUQ_ObjBouncing::update() {
     constexpr float kAmplitude = 0.1f, kFrequency = 0.75f, kDecay = 0.25f;
     if (!isRunMoving()) return;
 
+    const float yDiff = sineBounce(bounceAnimTime, kAmplitude, kFrequency, kDecay);
     Vec3 position = object().position();
-    position.y = startY + sineBounce(bounceAnimTime, kAmplitude, kFrequency, kDecay);
+    position.y = startY + yDiff;
     object().setPosition(position);
     bounceAnimTime += platform::frameTime();
     if (bounceAnimTime > bounceTotAnimTime) bounceAnimTime = 0;

@@ -1,13 +1,10 @@
 // Kicking balls, picking up bottles and throwing them, aimed at where the robber will be.
 
-#include <cmath>
-
 #include "core/constants.h"
 #include "core/hero.h"
 #include "opponents/ai_player.h"
 #include "platform/clock.h"
 #include "run/anim_states_cntrler.h"
-#include "run/math.h"
 #include "track/obj_placing.h"
 #include "track/placement_rules.h"
 #include "track/projectiles.h"
@@ -62,14 +59,9 @@ float flightTime(const ZUQ_Hero& hero, Vec3 from, const FlightTimes& times) {
     return distance <= 1.25f ? times.close : distance <= 1.5f ? times.near : times.far;
 }
 
-/// Sets the velocity that carries it over `range` when it leaves that many degrees above the line
-/// from `start` to `aim`.
 void aimAt(Projectile& projectile, Vec3 start, Vec3 aim, float range, float degrees) {
-    const Vec3 axis = glm::cross(directionTo(start, aim), platform::kUp);
-    const float speed =
-        std::sqrt(range * platform::kGravity / std::sin(2 * degrees * platform::kDegreesToRadians));
-    projectile.dir = directionTo(start, ZUQ_Math::RotatePoint_ByAxis(aim, degrees, axis, start));
-    projectile.vel = projectile.dir * speed;
+    projectile.vel = launchVelocity(start, aim, range, degrees);
+    projectile.dir = directionTo({}, projectile.vel);
 }
 
 void knockAside(Projectile& projectile, float impulse) {

@@ -65,6 +65,27 @@ Obstruction obstructionBeyond(const ZUQ_PathInfo& walker, float distance, const 
             .offset = next.fOffset};
 }
 
+std::optional<FreeSpot> findFreeSpot(ZUQ_PathInfo& walker, int path, float width, float gap, int maxTries) {
+    const float end = walker.pathLength.at(path) - kStreetEndMargin;
+    walker.objDetInCurPath(path);
+
+    float cursor = kStreetStartMargin, candidate = cursor;
+    for (int tries = 0; tries < maxTries && candidate < end; ++tries) {
+        const int nextIndex = walker.findNxtObjIdBasedDistinFrwdPath(cursor);
+        const Obstruction next = obstructionBeyond(walker, cursor, {.distance = end - 0.5f});
+        candidate = cursor + gap;
+        if (candidate >= next.approach()) {
+            candidate = cursor = next.farEdge();
+            continue;
+        }
+        cursor = candidate + width / 2;
+        if (candidate < end &&
+            !walker.isSelectedObjColllidedWithAlreadyPlacedPattern(path, candidate, width, gap))
+            return FreeSpot{candidate, nextIndex, walker.findNxtObjIdBasedDistinRevPath(cursor)};
+    }
+    return std::nullopt;
+}
+
 bool isDueForMissionItems(const ZUQ_PathInfo& walker, int path, float seconds) {
     const float lastServed = walker.collItemPlacdTimeInPath.at(path);
     return lastServed == 0 || platform::gameTime() - lastServed >= seconds;

@@ -3,6 +3,7 @@
 // What the choices of obstacles, coins, items and powers have in common.
 
 #include <array>
+#include <optional>
 
 #include "missions/missions.h"
 #include "platform/random.h"
@@ -89,6 +90,13 @@ struct Obstruction {
 };
 /// The nearest object beyond `distance`, or else `streetEnd`.
 Obstruction obstructionBeyond(const ZUQ_PathInfo& walker, float distance, const Obstruction& streetEnd);
+
+struct FreeSpot {
+    float distance = 0;
+    int next = -1, previous = -1;  ///< its neighbours in the gathered street
+};
+/// The first spot of the street, at strides of `gap`, that is clear of objects and patterns.
+std::optional<FreeSpot> findFreeSpot(ZUQ_PathInfo& walker, int path, float width, float gap, int maxTries);
 
 /// True when the street has had no mission items for that many seconds.
 bool isDueForMissionItems(const ZUQ_PathInfo& walker, int path, float seconds);

@@ -103,7 +103,7 @@ void ZUQ_PathInfo::objplaceInfo(int Index) {
     }
 }
 
-std::vector<int> ZUQ_PathInfo::findAdjPathFrObjPlacing(int pid, bool bTravRevers) {
+std::vector<int> ZUQ_PathInfo::findAdjPathFrObjPlacing(int pid, bool bTravRevers) const {
     std::vector<int> exits = exitsOf(pid, bTravRevers);
     std::erase(exits, kNoPath);
     return exits;

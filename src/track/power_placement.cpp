@@ -16,36 +16,9 @@ constexpr std::array kRations{Ration_Magnet, Ration_Coins, Ration_Shield};
 
 constexpr float kExtraGap = 0.5f;
 
-struct PowerSpot {
-    float distance = 0;
-    int next = -1, previous = -1;  ///< its neighbours in the gathered street
-};
-
-/// The first spot of the street, at strides of `gap`, that is clear of objects and patterns.
-std::optional<PowerSpot> findSpot(ZUQ_PathInfo& walker, int path, float width, float gap, int maxTries) {
-    const float end = walker.pathLength.at(path) - kStreetEndMargin;
-    walker.objDetInCurPath(path);
-
-    float cursor = kStreetStartMargin, candidate = cursor;
-    for (int tries = 0; tries < maxTries && candidate < end; ++tries) {
-        const int nextIndex = walker.findNxtObjIdBasedDistinFrwdPath(cursor);
-        const Obstruction next = obstructionBeyond(walker, cursor, {.distance = end - 0.5f});
-        candidate = cursor + gap;
-        if (candidate >= next.approach()) {
-            candidate = cursor = next.farEdge();
-            continue;
-        }
-        cursor = candidate + width / 2;
-        if (candidate < end &&
-            !walker.isSelectedObjColllidedWithAlreadyPlacedPattern(path, candidate, width, gap))
-            return PowerSpot{candidate, nextIndex, walker.findNxtObjIdBasedDistinRevPath(cursor)};
-    }
-    return std::nullopt;
-}
-
 /// Makes the player choose: a hazard guards a neighbouring ball or bottle, and any other power
 /// stands in another lane than it.
-float laneBesideNeighbours(const ZUQ_PathInfo& walker, const PowerSpot& spot, int code, float lane) {
+float laneBesideNeighbours(const ZUQ_PathInfo& walker, const FreeSpot& spot, int code, float lane) {
     const bool isHazard = code == Code_SmokeBomb || code == Code_Trap;
     for (const int index : {spot.next, spot.previous}) {
         if (index < 0 || !walker.pObj->obj.at(index).isBallOrBottle()) continue;
@@ -59,7 +32,7 @@ float laneBesideNeighbours(const ZUQ_PathInfo& walker, const PowerSpot& spot, in
 }
 
 /// Gives the lane that it ended up in.
-float putPower(ZUQ_PathInfo& walker, int line, int path, const PowerSpot& spot, float preferredLane) {
+float putPower(ZUQ_PathInfo& walker, int line, int path, const FreeSpot& spot, float preferredLane) {
     ZUQ_ObjInfo kind = objectLine(line).record;
     kind.fMinDstBwObj += kExtraGap;
     const float lane = walker.offset_Adjustment_fr_Splpowers(
@@ -96,7 +69,7 @@ void ZUQ_PathInfo::splPowersInfoSelection(const std::vector<int>& PIDx) {
         if (std::ranges::count(pObj->splPowersObj_PlacedDetails, path, &ZUQ_ObjInfo::nPathId) > 0) continue;
         if (percentDraw() >= ZUQ_Constants::nSplPowers_PlacingProb) continue;
 
-        const std::optional<PowerSpot> spot = findSpot(*this, path, kWidth, kGap, kMaxTries);
+        const std::optional<FreeSpot> spot = findFreeSpot(*this, path, kWidth, kGap, kMaxTries);
         if (!spot) continue;
         const int line = specialPowerObjIndexSeletion(path);
         if (line != Line_None) lane = putPower(*this, line, path, *spot, lane);
@@ -129,8 +102,8 @@ void ZUQ_PathInfo::splPowersInfoSelection_Chase(int givenPathId) {
     if (line == Line_None) return;
 
     const ZUQ_ObjInfo& kind = objectLine(line).record;
-    const std::optional<PowerSpot> spot =
-        findSpot(*this, givenPathId, kind.fWidth, kind.fMinDstBwObj + kExtraGap, kMaxTries);
+    const std::optional<FreeSpot> spot =
+        findFreeSpot(*this, givenPathId, kind.fWidth, kind.fMinDstBwObj + kExtraGap, kMaxTries);
     if (!spot) return;
     putPower(*this, line, givenPathId, *spot, 0);
     ZUQ_ObjPlacing::splPowersPlacing(pObj->splPowersObj_PlacedDetails);

@@ -1,7 +1,12 @@
 #include "track/projectiles.h"
 
+#include <cmath>
+
 #include "run/anim_states_cntrler.h"
+#include "run/math.h"
 #include "run/run_state.h"
+#include "run/street_network.h"
+#include "track/obj_placing.h"
 
 namespace {
 
@@ -47,4 +52,21 @@ void ZUQ_ThrowObjects::fixedUpdate() {
 bool wasLaunchedByHero(SceneObject object) {
     const Ref<Projectile> projectile = object ? object.get<Projectile>() : nullptr;
     return projectile && projectile->vel != Vec3();
+}
+
+Vec3 launchVelocity(Vec3 start, Vec3 aim, float range, float degrees) {
+    const Vec3 axis = glm::cross(directionTo(start, aim), platform::kUp);
+    const float speed =
+        std::sqrt(range * platform::kGravity / std::sin(2 * degrees * platform::kDegreesToRadians));
+    return directionTo(start, ZUQ_Math::RotatePoint_ByAxis(aim, degrees, axis, start)) * speed;
+}
+
+void shatterBottle(SceneObject bottle) {
+    constexpr float kShardsLift = 0.2f, kShardsSeconds = 4, kHiddenScale = 0.01f;
+    bottle.setLocalScale(Vec3(kHiddenScale));
+    const SceneObject shards =
+        platform::instantiate(ZUQ_ObjPlacing::Throw_BottleCrackAnim,
+                              bottle.position() + kShardsLift * platform::kUp, bottle.rotation());
+    shards.getOrAdd<platform::Body>();
+    platform::destroy(shards, kShardsSeconds);
 }

@@ -34,3 +34,10 @@ public:
 
 /// True for a ball that the hero kicked or a bottle that he threw: only those hurt the robber.
 bool wasLaunchedByHero(SceneObject object);
+
+/// The velocity that carries a body over `range` when it leaves that many degrees above the line
+/// from `start` to `aim`.
+Vec3 launchVelocity(Vec3 start, Vec3 aim, float range, float degrees);
+
+/// The bottle shrinks out of sight, and its shards fall where it was.
+void shatterBottle(SceneObject bottle);
