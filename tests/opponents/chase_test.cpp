@@ -73,6 +73,22 @@ TEST_F(Chase, TheRightNumberOfHitsBringsTheRobberWithinReach) {
     EXPECT_LT(Robber::AI_PlayerObj->speed, hero().PlayerObj->speed);
 }
 
+TEST_F(Chase, ARobberWhoShakesTheHeroOffSprintsThenJogsAndRecovers) {
+    ZUQ_PathInfo& robber = *Robber::AI_PlayerObj;
+    const float baseSpeed = hero().PlayerObj->BaseSpeed;
+    int far = 0;
+    while (glm::distance(robber.waypoint(far, 0), hero().player.position()) < 80) ++far;
+    Robber::setDatas(far, 0);
+    robber.nEnergyMeter = 0.5f;
+    shieldHero();
+
+    game.wait(1);
+    EXPECT_FLOAT_EQ(robber.speed, 1.25f * baseSpeed);
+    game.wait(4.5);
+    EXPECT_FLOAT_EQ(robber.speed, baseSpeed);
+    EXPECT_GT(robber.nEnergyMeter, 0.5f);
+}
+
 TEST_F(Chase, TheBagPassesFromRobberToRobberAndTheTenthCatchWins) {
     game.afterFrame = [] {
         C::useKeyLifeStartTime = platform::gameTime();
@@ -111,6 +127,38 @@ TEST_F(Chase, RobberTurnsBackWhenMetHeadOn) {
     EXPECT_LT(glm::distance(Robber::AI_Player.position(), turningPlace), 0.3f);
     EXPECT_FALSE(robber.bTraverseReverse);
     EXPECT_GT(robber.fDistFrmStrtPnt, hero().PlayerObj->fDistFrmStrtPnt);
+}
+
+TEST_F(Chase, RobberStepsAsideForADrivingVehicle) {
+    ZUQ_PathInfo& robber = *Robber::AI_PlayerObj;
+    hero().PlayerObj->DestroyAllTypesofObjects(true);
+    Robber::ObjListInCurPathOfAIPlayer.clear();
+    hero().PlayerObj->pObj->movingObj = {
+        {.nPathId = robber.currentPathIndex, .fDistFrmStrtPnt = robber.fDistFrmStrtPnt + 2, .fOffset = 0.3f}};
+    game.wait(0.6);
+    EXPECT_LT(Robber::AI_DestinationOffset, 0);
+}
+
+TEST_F(Chase, ACleverRobberTakesAnotherExitThanAFoolishOne) {
+    ZUQ_PathInfo& robber = *Robber::AI_PlayerObj;
+    const Runner runner{hero(), robber, Robber::AI_Player, 0};
+    int street = 0;
+    while (street == kRobbingPath || std::ranges::count(robber.exitsOf(street, false), kNoPath) > 1 ||
+           std::ranges::count(robber.exitsOf(street, false), kRobbingPath) > 0)
+        ++street;
+    Robber::setDatas(street, 0);
+    robber.currentPoint = robber.pointCount[street] - 2;
+    Robber::AI_Player.setPosition(robber.waypoint(street, robber.currentPoint));
+
+    for (const int side : {Swipe_Straight, Swipe_Left, Swipe_Right}) {
+        const JunctionExit exit = robber.findPathBasedInput(street, false, side);
+        if (exit.path == kNoPath) continue;
+        hero().player.setPosition(robber.waypoint(exit.path, exit.joiningPoint()));
+        Robber::nIntelligenceValue = -1;
+        EXPECT_EQ(Robber::route.SelectNextPathIDBasedOnIntelligence(runner), side);
+        Robber::nIntelligenceValue = 100;
+        EXPECT_NE(Robber::route.SelectNextPathIDBasedOnIntelligence(runner), side);
+    }
 }
 
 TEST_F(Chase, FighterStrikesWhenTheHeroComesClose) {

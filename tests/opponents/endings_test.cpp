@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/preference.h"
 #include "opponents/score_rules.h"
 #include "running_game.h"
@@ -93,6 +95,64 @@ TEST_F(Endings, AMissionThatCannotBeWonEndsAtAGate) {
     EXPECT_LT(glm::distance(hero().player.position(), hero().missionEndWall.position()), 1);
     EXPECT_TRUE(reaches(Screen_GameOverScreen));
     EXPECT_EQ(hero().pMissionData.nRetryCount, 1);
+}
+
+TEST_F(Endings, TheGateStandsWithinAShortStreetWhicheverWayItIsRun) {
+    constexpr int kStreet = 21;
+    constexpr float kLength = 12;
+    ZUQ_PathInfo& walker = *hero().PlayerObj;
+    hero().nGameMode = GMT_Missions;
+    hero().nMissionID = 20;
+    hero().PartialObjPlacement_curStep = 0;
+    walker.pathLength[kStreet] = kLength;
+    for (const bool reverse : {false, true}) {
+        walker.PathInit(kStreet, reverse ? walker.pointCount[kStreet] : 0);
+        walker.fDistFrmStrtPnt = 1;
+        hero().createEndingWall();
+        const Vec3 nearFarEnd = walker.findPos(kStreet, reverse ? 1 : kLength - 1, 0);
+        EXPECT_NEAR(glm::distance(hero().missionEndWall.position(), nearFarEnd), 0.4f, 0.05f);
+    }
+}
+
+TEST_F(Endings, TheItemIsHandedInOnlyAfterHeHasFetchedIt) {
+    startMissionOf(MT_BringBackHere);
+    shieldHero();
+    hero().dMissionStrtTime -= 11;
+    hero().Heroine.setPosition(hero().player.position());
+    game.frame();
+    EXPECT_FALSE(hero().bMissionCompleted || hero().Heroine.activeSelf());
+
+    hero()._OnHeroContact(hero().BB_CollectionItem);
+    ASSERT_TRUE(reaches(Screen_MissionCompleted));
+    EXPECT_EQ(hero().nStar_Current, 3);
+}
+
+TEST_F(Endings, APitOrEmptyEnergyLeadsToTheOfferOfRescue) {
+    for (const bool pit : {true, false}) {
+        startChase();
+        ZUQ_PathInfo& walker = *hero().PlayerObj;
+        if (pit)
+            walker.pObj->ObjListInCurPathOfHero = {{.nPathId = kRobbingPath,
+                                                    .fDistFrmStrtPnt = walker.fDistFrmStrtPnt + 1,
+                                                    .objType = Collision_Type_Pit,
+                                                    .fLength = 1.2f,
+                                                    .fWidth = 0.9f}};
+        else
+            walker.nEnergyMeter = 0.001f;
+        ASSERT_TRUE(reaches(Screen_SurviveScreen, 8));
+        EXPECT_EQ(hero().playerCollisionStates == Collision_Type_Pit, pit);
+        EXPECT_EQ(View::sAlertText == C::OutOfEnergy, !pit);
+        ASSERT_TRUE(reaches(Screen_GameOverScreen));
+    }
+}
+
+TEST_F(Endings, TheChasesTotalStopsAtTheLargestNumber) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    hero().nGameMode = GMT_EndlessRun;
+    hero().nTotScore_Chase = kLargest - 5;
+    hero().nScore_Current = 1000;
+    hero().HighScore_calc();
+    EXPECT_EQ(ZUQ_Preference::getInstance()->_Get(C::playerPref_TotScore_Chase, 0), kLargest);
 }
 
 TEST_F(Endings, ALostChaseIsBankedOnceWhateverEndedIt) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "opponents/ai_player_data.h"
 #include "opponents/caught_details.h"
 #include "opponents/dodging.h"
@@ -57,11 +55,6 @@ TEST(Scores, StoriesShortenTheScore) {
     EXPECT_EQ(storyScoreText(456'789), "456K");
     EXPECT_EQ(storyScoreText(2'000'000), "2 Million");
     EXPECT_EQ(storyScoreText(1'050'000), "1.05 Million");
-}
-
-TEST(Scores, TotalsStopAtTheLargestNumber) {
-    constexpr int kLargest = std::numeric_limits<int>::max();
-    EXPECT_EQ(addScores(kLargest - 5, 1000), kLargest);
 }
 
 TEST(CaughtList, KeepsWhatIsReadableAndAlwaysHasEveryRobber) {

@@ -5,10 +5,13 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
+#include "core/level_blob_store.h"
+#include "platform/clock.h"
 #include "platform/engine/loop.h"
 #include "support/fixtures.h"
 #include "track/obj_placing.h"
 #include "track/placement_rules.h"
+#include "ui/game_view.h"
 
 using playtest::hero;
 
@@ -205,6 +208,17 @@ TEST_F(Placement, HundredsOfStreetsLeaveNothingBehind) {
     EXPECT_EQ(platform::engine::sceneObjectCount(), objectsAtStart);
 }
 
+TEST_F(Placement, TheCoinPoolHardlyEverRunsOut) {
+    int shortages = 0;
+    for (int round = 0; round < 4; ++round) {
+        forEveryJunction([&] {
+            walker().Coin_PlacingInfoSel({walker().currentPathIndex}, false);
+            shortages += std::ssize(placed().pCoinDatas) > ZUQ_ObjPlacing::nCoinCount;
+        });
+    }
+    EXPECT_LE(shortages, 4) << "of 232 junctions";
+}
+
 TEST_F(Placement, CollectionLevelsGetTheirItemsAndOnlyPowersOfUse) {
     ZUQ_Missions& level = playMission(MT_MultipleCollection);
     level.nNumOfMultipleCollection = 2;
@@ -279,4 +293,102 @@ TEST_F(Placement, TheBringBackItemAlwaysFindsAPlace) {
     ASSERT_EQ(placed().missionObj_PlacedDetails.size(), 1u);
     EXPECT_EQ(placed().missionObj_PlacedDetails[0].ObjPos, position);
     EXPECT_THAT(placed().missionObj_PlacedDetails[0].nPathId, testing::Not(testing::AnyOf(22, kIntroPath)));
+}
+
+TEST_F(Placement, PatternsStopWhenAPassHasHadItsShare) {
+    clearStreets();
+    walker().DynamicObjInfoSelection(std::vector(20, kLongStreet));
+    EXPECT_EQ(walker().nPatternPlacementDetails.size(), kMaxPatternsInPass);
+
+    walker().PathInit(kLongStreet, 0);
+    walker().pathLength[kLongStreet] = 1000;
+    walker().placingObjAtStartPah(kLongStreet);
+    EXPECT_EQ(walker().nPatternPlacementDetails.size(), kMaxPatternsInPass);
+}
+
+TEST_F(Placement, AStreetMayHoldAnyNumberOfRecords) {
+    clearStreets();
+    for (int i = 1; i <= 600; ++i)
+        placed().missionObj_PlacedDetails.push_back({.nPathId = kLongStreet, .fDistFrmStrtPnt = i * 0.1f});
+    walker().objDetInCurPath(kLongStreet);
+    EXPECT_EQ(walker().findNxtObjIdBasedDistinFrwdPath(59.95f), 599);
+}
+
+TEST_F(Placement, NoAttackerIsChosenAtADeadEnd) {
+    ZUQ_Constants::nSurpriseAI_SelProb = 100;
+    walker().PathInit(kLongStreet, 0);
+    const auto exits = std::exchange(walker().nAdjPaths_Frwd[kLongStreet], {kNoPath, kNoPath, kNoPath});
+    hero().SurpriseAIPlayerDataSelection();
+    EXPECT_FALSE(hero().isSurpriseAiAvailable);
+
+    walker().nAdjPaths_Frwd[kLongStreet] = exits;
+    hero().SurpriseAIPlayerDataSelection();
+    EXPECT_TRUE(hero().isSurpriseAiAvailable);
+
+    // Nor does one stay who finds the way closed when he looks for his place.
+    walker().nAdjPaths_Frwd[kLongStreet].fill(kNoPath);
+    game.frame();
+    EXPECT_FALSE(hero().isSurpriseAiAvailable);
+}
+
+TEST_F(Placement, DrivingVehiclesGoOnceTheyAreOffHisWayAndLongParked) {
+    const auto vehicle = [](int path, float parkedFor) {
+        return ZUQ_ObjInfo{.nPathId = path,
+                           .objType = Collision_Type_Vehicle,
+                           .bvehicleReachd = true,
+                           .bdataInit = true,
+                           .VehicleReachTime = platform::sceneTime() - parkedFor};
+    };
+    walker().PathInit(kLongStreet, 0);
+    walker().nAdjPIDs = {5};
+    ZUQ_ObjInfo turnedIn = vehicle(9, 6);
+    turnedIn.bVehicleCrossedCurPath = true;
+    turnedIn.VehicleDestPathID = 5;
+
+    const ObjInfoList staying = {vehicle(kLongStreet, 6), turnedIn, vehicle(9, 4)};
+    ObjInfoList vehicles = staying;
+    vehicles.push_back(vehicle(9, 6));
+    vehicles.push_back({.nPathId = 9, .objType = Collision_Type_Vehicle});
+    walker().RemoveTimeExceeded_Vehicles(vehicles);
+    EXPECT_EQ(vehicles, staying);
+
+    placed().movingObj = {turnedIn};
+    EXPECT_EQ(walker().objDetInGivenPath(5).size(), 1u);
+    EXPECT_TRUE(walker().objDetInGivenPath(9).empty());
+}
+
+TEST_F(Placement, TheFirstLessonsHintAtWhatLiesAheadInHisLane) {
+    const struct {
+        int level, path;
+        float distance, lane;
+        int hint;
+    } cases[] = {
+        {0, kRobbingPath, 6, 0, Hint_None},
+        {0, kRobbingPath, 8, 0, Hint_Right},
+        {0, kRobbingPath, 8, 0.4f, Hint_None},
+        {0, kRobbingPath, 14, 0.4f, Hint_Jump},
+        {0, kRobbingPath, 23, 0.4f, Hint_Left},
+        {0, kRobbingPath, 28, -0.4f, Hint_Slide},
+        {0, 11, 8, 0, Hint_Right},  // towards a bottle
+        {0, 11, 8, 0.4f, Hint_None},
+        {2, kRobbingPath, 3, 0, Hint_Tap},
+        {2, kRobbingPath, 3, 0.4f, Hint_None},
+    };
+    for (const auto& c : cases) {
+        walker().tutorial_ObjPlacing_atStarting(kRobbingPath, c.level);
+        placed().ObjListInCurPathOfHero = walker().objDetInGivenPath(c.path);
+        placed().CheckCollisions_Tutorial(c.distance, {}, c.lane, false, walker().pathLength[c.path], 3,
+                                          c.path, false, c.level);
+        EXPECT_EQ(ZUQ_GameView::nArrowAnimType, c.hint) << c.level << ": " << c.distance << ", " << c.lane;
+    }
+}
+
+TEST_F(Placement, ARetryHidesTheItemAnewWhenItsStoredPlaceIsEmpty) {
+    int level = ZUQ_Constants::nBB_Demo_LevelID + 1;
+    while (hero().nPreDefinedMissionLevelInfo.at(level).missionType != MT_BringBackHere) ++level;
+    ZUQ_GameView::mission_ButtonEvents(level);
+    hero().Save_MissionObjPlacedInfo(level, SDT_ObjPlacedInfo, {});
+    ZUQ_GameView::mission_ButtonEvents(level);
+    EXPECT_THAT(hero().retrive_Saved_MissionObjPlacedInfos(level, SDT_ObjPlacedInfo),
+                testing::Optional(testing::SizeIs(1)));
 }
