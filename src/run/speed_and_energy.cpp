@@ -101,7 +101,8 @@ void ZUQ_Hero::AnimationSpeedCalc() {
     // Stacked speed powers go beyond the chase's top pace, where the curve is so steep that a jump
     // would be over before he had crossed a hurdle.
     const float pace = std::min(PlayerObj->speed / PlayerObj->BaseSpeed, C::fGlobal_Spd_Multiplier_Max);
-    ZUQ_AnimStatesCntrler::HeroAnimator->speed = pLegrangeInterPolation_AI->getResultValue(pace) + kExtraAnimationSpeed;
+    ZUQ_AnimStatesCntrler::HeroAnimator->speed =
+        pLegrangeInterPolation_AI->getResultValue(pace) + kExtraAnimationSpeed;
 }
 
 void ZUQ_Hero::GlobalSpdMultiplierCalc() {

@@ -55,7 +55,8 @@ protected:
         lineUp(lanesOf(walker()).at(column));
         const float offset =
             walker().patternBasedOffsetSel(obstacle.objType, obstacle.fLength, kRobbingPath, column);
-        const float spot = putAhead(placed().objFrDraw, obstacle, kHeroReach + seconds * GetParam().speed, offset);
+        const float spot =
+            putAhead(placed().objFrDraw, obstacle, kHeroReach + seconds * GetParam().speed, offset);
         runTo(spot - seconds * GetParam().speed);
         if (swipe) game.swipe(*swipe);
         return runTo(spot + kHeroReach);
