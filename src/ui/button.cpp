@@ -154,6 +154,8 @@ ZUQ_Button::ZUQ_Button(Texture img, int id, int index, float x, float y, float w
     : ID(id), ID_index(index), X(x), Y(y), Width(w), Height(h), pTexture(std::move(img)) {}
 
 void ZUQ_Button::checkBounce(float TouchX, float TouchY, platform::TouchPhase touchPhase) {
+    if (onOffered) onOffered(*this);
+
     // The button offered a touch right after the one that took it passes, so that of two
     // overlapping buttons only the first is pressed.
     bool& latch = ZUQ_Constants::isButtonClicked;

@@ -45,6 +45,8 @@ public:
     /// Offers one touch event, y from the top. A touch that begins and ends inside an enabled
     /// button clicks it, and the listener runs before this returns.
     void checkBounce(float TouchX, float TouchY, platform::TouchPhase touchPhase);
+    /// Hears of every button that is offered a touch, which is how a tool learns what can be pressed.
+    static inline void (*onOffered)(const ZUQ_Button& button) = nullptr;
 
     /// Draws with the entrance, attention and press animations, and advances them.
     void Draw();

@@ -68,10 +68,10 @@ public:
     std::function<void()> afterFrame;
 
     const Options& options() const { return options_; }
+    platform::Vec2 toPixels(platform::Vec2 position) const;
 
 private:
     void runFrame(bool draw);
-    platform::Vec2 toPixels(platform::Vec2 position) const;
 
     Options options_;
     bool ownsDataFolder_ = false;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include "playtest/abuse.h"
 #include "playtest/bench.h"
 #include "playtest/play_through.h"
 #include "playtest/script.h"
@@ -20,6 +21,8 @@ constexpr const char* kUsage =
   missions FROM TO play each level from a fresh profile, up to three times
   chase RUNS       play endless chases, each from a fresh profile
   bench            time a drawn chase and the map; needs an idle machine
+  monkey MINUTES   touch anything at random for that much game time, and watch for faults
+  kills COUNT      kill the game at random moments, and check the save that each next start finds
 )";
 
 Options takeOptions(Words& words) {
@@ -68,6 +71,18 @@ bool chase(const Options& options, Words& words) {
     return playChases(options, runs);
 }
 
+bool monkey(const Options& options, Words& words) {
+    const double minutes = words.number();
+    words.expectEnd();
+    return playAsMonkey(options, minutes);
+}
+
+bool kills(const Options& options, Words& words) {
+    const int count = words.integer();
+    words.expectEnd();
+    return survivesKills(options, count);
+}
+
 /// Each gives false when the game failed the test.
 const std::map<std::string, bool (*)(const Options&, Words&)> kVerbs = {
     {"script", script},
@@ -79,6 +94,8 @@ const std::map<std::string, bool (*)(const Options&, Words&)> kVerbs = {
          words.expectEnd();
          return bench(options);
      }},
+    {"monkey", monkey},
+    {"kills", kills},
 };
 
 bool run(Words words) {

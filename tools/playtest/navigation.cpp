@@ -12,7 +12,7 @@
 #include "platform/text.h"
 #include "playtest/autopilot.h"
 #include "playtest/game_state.h"
-#include "social/rate_it.h"
+#include "playtest/whereabouts.h"
 #include "ui/game_view.h"
 
 namespace playtest {
@@ -32,15 +32,14 @@ void expectScreen(GameDriver& game, int screen) {
         throw std::runtime_error(fmt::format("expected screen {} but stayed on {}", screen, currentScreen()));
 }
 
-bool isHomeCovered() {
-    return View::bChaseLockedAlert || View::bExitAlert || View::bNoMoreLiveAlert || View::bHS_settings ||
-           View::bLuckyWheel || View::bAchievementAlert || View::bNoInternetAlert;
-}
-
 /// One step towards the home screen.
 void retreat(GameDriver& game) {
-    if (View::pRateit->bShowRateItAlert || View::bAchievementAlert)
+    if (!openWindows().empty() && !View::bAbortAlert)
         game.back();
+    else if (currentScreen() == Screen_LevelupScreen)
+        press(game, View::But_Levelupscreen_Play);
+    else if (currentScreen() == Screen_GameScreen && View::bBringBackDemoTapToContinueAlert)
+        press(game, View::But_MissonInfoTapToContinue);
     else if (currentScreen() == Screen_MissionCompleted)
         press(game, View::But_MissonCompleted_Home);
     else if (currentScreen() == Screen_GameOverScreen)
@@ -107,9 +106,8 @@ void press(GameDriver& game, const ZUQ_Button& button) {
 void goHome(GameDriver& game) {
     constexpr int kMostSteps = 30;
     game.waitUntil(hasStarted, 10);
-    for (int steps = 0; currentScreen() != Screen_HomeScreen || isHomeCovered(); ++steps) {
-        if (steps == kMostSteps)
-            throw std::runtime_error(fmt::format("cannot leave screen {}", currentScreen()));
+    for (int steps = 0; currentScreen() != Screen_HomeScreen || !openWindows().empty(); ++steps) {
+        if (steps == kMostSteps) throw std::runtime_error("cannot get home from " + whereabouts());
         retreat(game);
     }
     game.wait(kSettleSeconds);
