@@ -113,18 +113,20 @@ void goHome(GameDriver& game) {
     game.wait(kSettleSeconds);
 }
 
-void startLevel(GameDriver& game, int number) {
+Vec2 findLevel(GameDriver& game, int number) {
     openMap(game);
     for (int tries = 0; tries < kMostTries; ++tries) {
         const MapView view = lookAtMap(number);
-        if (view.target) {
-            game.tap(*view.target);
-            return expectScreen(game, Screen_MissionInfoScreen);
-        }
+        if (view.target) return *view.target;
         const int ahead = view.nearestLevel == INT_MAX ? 0 : number - view.nearestLevel;
         scrollMap(game, ahead > 1 ? ahead - 1 : std::min(ahead, -1));
     }
     throw std::runtime_error(fmt::format("cannot find level {} on the map", number));
+}
+
+void startLevel(GameDriver& game, int number) {
+    game.tap(findLevel(game, number));
+    expectScreen(game, Screen_MissionInfoScreen);
 }
 
 void startChase(GameDriver& game) {

@@ -15,7 +15,9 @@ void press(GameDriver& game, const ZUQ_Button& button);
 
 /// From wherever the game stands, dismissing any window on the way.
 void goHome(GameDriver& game);
-/// Finds the level, counted from 1, on the map and taps it.
+/// Scrolls the map to the level, counted from 1, and says where it can be tapped.
+platform::Vec2 findLevel(GameDriver& game, int number);
+/// Finds the level and taps it.
 void startLevel(GameDriver& game, int number);
 /// Starts an endless chase; if it is still locked, first wins the level that unlocks it.
 void startChase(GameDriver& game);

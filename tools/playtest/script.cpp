@@ -56,6 +56,11 @@ void online(GameDriver&, Words& words) {
     platform::http::setReachable(takeChoice<bool>(words, {{"on", true}, {"off", false}}));
 }
 
+void find(GameDriver& game, Words& words) {
+    const platform::Vec2 place = findLevel(game, words.integer());
+    std::cout << fmt::format("{:.0f} {:.0f}", place.x, place.y) << std::endl;
+}
+
 void autoplay(GameDriver& game, Words& words) {
     const Autopilot::Outcome outcome = Autopilot(game).play(words.numberOr(kLongestRunSeconds));
     if (outcome == Autopilot::Outcome::Stuck) throw std::runtime_error("the run neither ends nor moves on");
@@ -74,6 +79,7 @@ const std::map<std::string, void (*)(GameDriver&, Words&)> kCommands = {
     {"foreground", [](GameDriver& game, Words&) { game.setInBackground(false); }},
     {"online", online},
     {"home", [](GameDriver& game, Words&) { goHome(game); }},
+    {"find", find},
     {"level", [](GameDriver& game, Words& words) { startLevel(game, words.integer()); }},
     {"chase", [](GameDriver& game, Words&) { startChase(game); }},
     {"autoplay", autoplay},

@@ -1,0 +1,146 @@
+// The whole game on a profile that something has gone wrong with.
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+#include "playtest/autopilot.h"
+#include "playtest/navigation.h"
+#include "playtest/progress.h"
+#include "support/fixtures.h"
+
+using namespace playtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kBringBackLevel = 14;
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void winLevel(GameDriver& game, int number) {
+    startLevel(game, number);
+    EXPECT_EQ(Autopilot(game).play(300), Autopilot::Outcome::Won);
+    game.wait(5);
+    goHome(game);
+}
+
+void fillTheDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit noRoom{0, 0};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &noRoom), 0);
+}
+
+/// Or root would write whatever the permissions say.
+void dropPrivileges() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
+    __user_cap_data_struct rights[2] = {};
+    syscall(SYS_capget, &header, rights);
+    rights[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    ASSERT_EQ(syscall(SYS_capset, &header, rights), 0);
+}
+
+/// A rich player who has won the first level, and has something in every database.
+class Saves : public testing::Test {
+protected:
+    void SetUp() override {
+        inOwnProcess(profile, [](GameDriver& game) {
+            grantFortune();
+            bootToHome(game);
+            startLevel(game, kBringBackLevel);
+            winLevel(game, 1);
+        });
+    }
+
+    static void playOn(GameDriver& game, bool findsTheOldSave) {
+        bootToHome(game);
+        EXPECT_EQ(Progress::current().level, findsTheOldSave ? 2 : 1);
+        EXPECT_EQ(Progress::current().keys >= 200, findsTheOldSave);
+        startLevel(game, kBringBackLevel);
+        winLevel(game, 2);
+    }
+
+    /// The mishap lasts for one life, from before its start; the next life finds the old save.
+    void expectTheOldSaveToOutlast(
+        void (*mishap)(), const std::function<void()>& repair = [] {}) {
+        const auto live = [&] {
+            mishap();
+            inOwnProcess(profile, [](GameDriver& game) { playOn(game, true); });
+            std::_Exit(HasFailure());
+        };
+        EXPECT_EXIT(live(), testing::ExitedWithCode(0), "");
+        repair();
+        inOwnProcess(profile, [](GameDriver& game) { playOn(game, true); });
+    }
+
+    std::vector<fs::path> databases() const {
+        std::vector<fs::path> files;
+        for (const auto& file : fs::directory_iterator(folder.path))
+            if (file.path().extension() == ".db") files.push_back(file);
+        return files;
+    }
+
+    TemporaryFolder folder;
+    Options profile{.dataFolder = folder.path};
+};
+
+struct Damage {
+    const char* name;
+    void (*apply)(std::string& bytes);
+};
+
+constexpr std::size_t kPageBytes = 4096;
+constexpr Damage kDamages[] = {
+    {"Truncated", [](std::string& bytes) { bytes.resize(bytes.size() / 2 + 100); }},
+    {"HeaderGarbled", [](std::string& bytes) { bytes.replace(0, 100, 100, 'x'); }},
+    {"PagesGarbled", [](std::string& bytes) { std::fill(bytes.begin() + kPageBytes, bytes.end(), 'x'); }},
+};
+
+struct DamagedSaves : Saves, testing::WithParamInterface<Damage> {
+    void expectAWorkingGameAfterDamageTo(const std::vector<fs::path>& files, bool findsTheOldSave) {
+        std::map<fs::path, std::string> damaged;
+        for (const fs::path& file : files) {
+            GetParam().apply(damaged[file] = contentsOf(file));
+            std::ofstream(file, std::ios::binary) << damaged[file];
+        }
+        inOwnProcess(profile, [=](GameDriver& game) { playOn(game, findsTheOldSave); });
+        for (const auto& [file, bytes] : damaged)
+            EXPECT_TRUE(contentsOf(file.string() + ".damaged-1") == bytes) << file << " was not kept";
+    }
+};
+
+}  // namespace
+
+TEST_P(DamagedSaves, AreKeptAndCostOnlyWhatWasInThem) {
+    const fs::path progress = folder.path / "preferences.db";
+    std::vector<fs::path> others = databases();
+    std::erase(others, progress);
+    ASSERT_EQ(others.size(), 4u);
+    expectAWorkingGameAfterDamageTo(others, true);
+    expectAWorkingGameAfterDamageTo({progress}, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedSaves, testing::ValuesIn(kDamages),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Saves, TheGamePlaysOnAFullDiskAndKeepsTheOldSave) {
+    expectTheOldSaveToOutlast(fillTheDisk);
+}
+
+TEST_F(Saves, TheGamePlaysOnAReadOnlyDiskAndKeepsTheOldSave) {
+    const auto allowWriting = [&](fs::perm_options how) {
+        for (const auto& file : fs::directory_iterator(folder.path))
+            fs::permissions(file, fs::perms::owner_write, how);
+        fs::permissions(folder.path, fs::perms::owner_write, how);
+    };
+    allowWriting(fs::perm_options::remove);
+    expectTheOldSaveToOutlast(dropPrivileges, [&] { allowWriting(fs::perm_options::add); });
+}
