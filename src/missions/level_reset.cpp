@@ -153,6 +153,8 @@ void resetMissionTally(ZUQ_Hero& hero) {
 void standHeroIdle() {
     const auto& animator = ZUQ_AnimStatesCntrler::HeroAnimator;
     if (!animator) return;
+    // Every layer starts over, or a catch or throw that was cut short would end in the next run.
+    animator->setController(animator->controller());
     animator->release();
     animator->play("Idle", 0);
     ZUQ_AnimStatesCntrler::nHeroAnimState = Human_Anim_Idle;

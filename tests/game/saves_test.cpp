@@ -62,7 +62,7 @@ protected:
 
     static void playOn(GameDriver& game, bool findsTheOldSave) {
         bootToHome(game);
-        EXPECT_EQ(Progress::current().level, findsTheOldSave ? 2 : 1);
+        EXPECT_EQ(Progress::current().missionScore > 0, findsTheOldSave);
         EXPECT_EQ(Progress::current().keys >= 200, findsTheOldSave);
         startLevel(game, kBringBackLevel);
         winLevel(game, 2);

@@ -26,7 +26,8 @@ level 1
 wait 4
 shot goal.png
 tap $MIDDLE
-until 1
+until 21
+wait 1
 shot run.png
 END
 ) || fail "playtest cannot reach the first mission"

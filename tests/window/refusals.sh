@@ -28,7 +28,7 @@ start_display
 spoil remove config.json
 spoil halve Images/LoadingScreen_BG2.png
 spoil halve Scenes/game.scene.json
-spoil halve "$(cd "$assets" && ls Town/*.glb | head -n 1)"
+spoil halve "$(cd "$assets" && ls Town/Terrain/*.glb | head -n 1)"
 spoil remove Info/MapPoint.txt
 spoil garble Info/objDetails.txt
 spoil halve Info/TranslationDATAS.xml

@@ -19,7 +19,7 @@ namespace playtest {
 namespace {
 
 constexpr const char* kFrameKey = "playtest frame";
-constexpr int kLongestLifeFrames = 1800;
+constexpr int kLongestLifeFrames = 1800, kLongestWaitFrames = 7200;
 
 struct Report {
     int frame = 0;
@@ -76,7 +76,10 @@ Life liveAndDie(const Options& options, platform::Random& random) {
     const auto receive = [&] { return read(ends[0], &life.last, sizeof life.last) == sizeof life.last; };
     receive();
     life.found = life.last;
-    for (int left = random.range(1, kLongestLifeFrames); left > 0 && receive();) --left;
+    // Every other life lasts until something is won or spent, when there is most to lose.
+    const bool awaitsChange = random.range(0, 2) == 0;
+    for (int left = awaitsChange ? kLongestWaitFrames : random.range(1, kLongestLifeFrames); left > 0; --left)
+        if (!receive() || (awaitsChange && life.last.progress != life.found.progress)) break;
     // Or the blow would always fall early in a frame.
     usleep(random.range(0, 3000));
     kill(child, SIGKILL);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/hero.h"
 #include "platform/clock.h"
 #include "platform/http.h"
 #include "playtest/autopilot.h"
@@ -23,6 +24,13 @@ bool isRunUnderWay() {
     return std::ranges::count(kScreens, currentScreen()) > 0 && openWindows().empty();
 }
 
+/// Something has begun that takes a few frames to finish.
+bool isMidAction() {
+    return hero().nAIPlayerActionState == ActionState_Died || ZUQ_Hero::bGameOver ||
+           ZUQ_Hero::bKickAnimCanEnable || ZUQ_Hero::bKickObjMoving || ZUQ_Hero::bPickdObjCanThrow ||
+           ZUQ_Hero::bPickObjSelected || ZUQ_GameView::bOutOfEnergyTextAlert;
+}
+
 }  // namespace
 
 struct Monkey::Deed {
@@ -31,11 +39,15 @@ struct Monkey::Deed {
 };
 
 const Monkey::Deed Monkey::kDeeds[] = {
-    {&Monkey::pressButton, 400, 30}, {&Monkey::tapAnywhere, 200, 80},  {&Monkey::dragAnywhere, 60, 40},
-    {&Monkey::swipe, 20, 500},       {&Monkey::useTwoFingers, 30, 20}, {&Monkey::pressBack, 50, 20},
-    {&Monkey::typeNonsense, 15, 0},  {&Monkey::idle, 25, 40},          {&Monkey::leaveTheApp, 15, 15},
-    {&Monkey::flipNetwork, 15, 5},   {&Monkey::jumpClock, 8, 5},       {&Monkey::playWell, 0, 120},
-    {&Monkey::startSomeRun, 5, 0},   {&Monkey::goShopping, 1, 0},      {&Monkey::returnHome, 5, 3},
+    {&Monkey::pressButton, 550, 30},  {&Monkey::tapAnywhere, 200, 80},
+    {&Monkey::dragAnywhere, 60, 40},  {&Monkey::swipe, 20, 500},
+    {&Monkey::useTwoFingers, 30, 20}, {&Monkey::pressBack, 50, 20},
+    {&Monkey::typeNonsense, 15, 0},   {&Monkey::idle, 25, 40},
+    {&Monkey::leaveTheApp, 15, 15},   {&Monkey::flipNetwork, 15, 5},
+    {&Monkey::jumpClock, 8, 5},       {&Monkey::playWell, 0, 120},
+    {&Monkey::startSomeRun, 5, 0},    {&Monkey::goShopping, 3, 0},
+    {&Monkey::returnHome, 5, 3},      {&Monkey::playUntilTheWorstMoment, 0, 50},
+    {&Monkey::visitMenu, 12, 0},
 };
 
 Monkey::Monkey(GameDriver& game) : game_(game), random_(~game.options().seed) {
@@ -169,6 +181,17 @@ void Monkey::playWell() {
         throw std::runtime_error("the run neither ends nor moves on");
 }
 
+void Monkey::playUntilTheWorstMoment() {
+    constexpr int kMostGlances = 600;
+    note("autopilot, to be interrupted");
+    Autopilot autopilot(game_);
+    for (int glance = 0; glance < kMostGlances && isRunUnderWay() && !isMidAction(); ++glance)
+        autopilot.play(0.1);
+    game_.wait(random_.range(0.0f, 0.3f));
+    chance(0.5f) ? pressBack() : leaveTheApp();
+    if (chance(0.3f)) startSomeRun();
+}
+
 void Monkey::returnHome() {
     note("go home");
     goHome(game_);
@@ -177,6 +200,11 @@ void Monkey::returnHome() {
 void Monkey::goShopping() {
     returnHome();
     press(game_, ZUQ_GameView::But_HS_Shop);
+}
+
+void Monkey::visitMenu() {
+    returnHome();
+    press(game_, ZUQ_GameView::But_HS_Menu);
 }
 
 void Monkey::startSomeRun() {

@@ -51,6 +51,8 @@ private:
     void flipNetwork();
     void jumpClock();
     void playWell();
+    void playUntilTheWorstMoment();
+    void visitMenu();
 
     void note(const std::string& deed);
     bool chance(float probability) { return random_.range(0.0f, 1.0f) < probability; }

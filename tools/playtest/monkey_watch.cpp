@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <set>
+#include <utility>
 
 #include "core/constants.h"
 #include "core/hero.h"
@@ -44,6 +45,26 @@ void checkBalance(const char* name, int shown, const std::string& key) {
         throw BrokenRule(fmt::format("the player has {} {}, the save {}", shown, name, saved));
 }
 
+bool isOneOf(int screen, std::initializer_list<int> screens) {
+    return std::ranges::count(screens, screen) > 0;
+}
+
+/// A run that is paused, or was left, must not be heard from.
+void checkThatRunsKeepToTheirScreens(int screenBefore) {
+    const int screen = currentScreen();
+    if (ZUQ_Hero::isRunLive() && ZUQ_Hero::bMissionIntro &&
+        !isOneOf(screen, {Screen_GameScreen, Screen_Tutorial, Screen_None}))
+        throw BrokenRule("a run goes on behind this screen");
+
+    const bool wasAway = isOneOf(screenBefore, {Screen_MapScreen, Screen_Menu, Screen_MissionInfoScreen,
+                                                Screen_PauseScreen, Screen_CountDownScreen});
+    const bool runHasEnded = isOneOf(
+        screen, {Screen_SurviveScreen, Screen_LevelupScreen, Screen_GameOverScreen, Screen_MissionCompleted});
+    if ((wasAway && (runHasEnded || screen == Screen_None)) ||
+        (screenBefore == Screen_HomeScreen && runHasEnded))
+        throw BrokenRule(fmt::format("a run ended behind screen {}", screenBefore));
+}
+
 void checkRules() {
     if (!platform::engine::faults().empty()) throw BrokenRule(platform::engine::faults().front());
     for (SceneObject object :
@@ -60,12 +81,14 @@ void checkRules() {
 
 struct Watch {
     int frames = 0, runFrames = 0, deedFrames = 0;
+    int screen = currentScreen();
     std::set<std::string_view> screens, windows;
 
     double minutes() const { return static_cast<double>(frames) / kFramesInAMinute; }
 
     void afterFrame() {
         checkRules();
+        checkThatRunsKeepToTheirScreens(std::exchange(screen, currentScreen()));
         if (++deedFrames > kLongestDeedMinutes * kFramesInAMinute) throw BrokenRule("time stands still");
         screens.insert(screenName());
         for (std::string_view window : openWindows()) windows.insert(window);

@@ -7,7 +7,6 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/preference.h"
-#include "missions/map_api.h"
 #include "playtest/game_state.h"
 #include "store/life_calc.h"
 #include "ui/game_view.h"
@@ -20,12 +19,12 @@ Progress Progress::current() {
             .spins = hero().nLuckyWheel_SpinCount,
             .lives = hero().pZUq_LifeCalc->getCurrentLifeCount(),
             .heroes = static_cast<int>(std::ranges::count(ZUQ_GameView::ready_character_idx, 1)),
-            .level = ZUQ_GameView::pMapObj->getUnlockedLevel()};
+            .missionScore = hero().nTotScore_Mission};
 }
 
 std::string Progress::text() const {
-    return fmt::format("{} coins, {} keys, {} spins, {} lives, {} heroes, level {}", coins, keys, spins,
-                       lives, heroes, level);
+    return fmt::format("{} coins, {} keys, {} spins, {} lives, {} heroes, {} points", coins, keys, spins,
+                       lives, heroes, missionScore);
 }
 
 void grantFortune() {

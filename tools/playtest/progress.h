@@ -6,7 +6,7 @@ namespace playtest {
 
 /// What a player would be sorry to lose.
 struct Progress {
-    int coins, keys, spins, lives, heroes, level;
+    int coins, keys, spins, lives, heroes, missionScore;
 
     /// As the running game has it.
     static Progress current();
