@@ -3,8 +3,9 @@
 #include "core/hero.h"
 #include "playtest/autopilot.h"
 #include "playtest/navigation.h"
-#include "screens/screen_modes.h"
+#include "social/rate_it.h"
 #include "support/fixtures.h"
+#include "ui/game_view.h"
 
 using namespace playtest;
 
@@ -31,4 +32,16 @@ TEST_F(Interruptions, ACatchThatWasCutShortDoesNotEndTheNextRun) {
     game.wait(5);
     EXPECT_EQ(currentScreen(), Screen_MissionInfoScreen);
     EXPECT_FALSE(ZUQ_Hero::bLevelUp);
+}
+
+TEST_F(Interruptions, TheBackKeyClosesTheRatingDialogBeforeThePostThatWaitsBehindIt) {
+    startLevel(game, 1);
+    playUntil([] { return currentScreen() == Screen_MissionCompleted; });
+    ZUQ_GameView::pRateit->ForceShowRateitAlert();
+    ZUQ_GameView::bPostFBAlert = true;
+    game.wait(2);
+    game.back();
+    game.wait(2);
+    EXPECT_FALSE(ZUQ_GameView::pRateit->bShowRateItAlert);
+    EXPECT_TRUE(ZUQ_GameView::bPostFBAlert);
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/database.h"
 #include "playtest/autopilot.h"
 #include "playtest/navigation.h"
 #include "playtest/progress.h"
@@ -95,6 +96,8 @@ protected:
 struct Damage {
     const char* name;
     void (*apply)(std::string& bytes);
+
+    friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 };
 
 constexpr std::size_t kPageBytes = 4096;
@@ -108,6 +111,8 @@ struct DamagedSaves : Saves, testing::WithParamInterface<Damage> {
     void expectAWorkingGameAfterDamageTo(const std::vector<fs::path>& files, bool findsTheOldSave) {
         std::map<fs::path, std::string> damaged;
         for (const fs::path& file : files) {
+            // Opening and closing it folds its log in, from which it could otherwise heal.
+            platform::Database{file};
             GetParam().apply(damaged[file] = contentsOf(file));
             std::ofstream(file, std::ios::binary) << damaged[file];
         }
@@ -128,8 +133,7 @@ TEST_P(DamagedSaves, AreKeptAndCostOnlyWhatWasInThem) {
     expectAWorkingGameAfterDamageTo({progress}, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedSaves, testing::ValuesIn(kDamages),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, DamagedSaves, testing::ValuesIn(kDamages));
 
 TEST_F(Saves, TheGamePlaysOnAFullDiskAndKeepsTheOldSave) {
     expectTheOldSaveToOutlast(fillTheDisk);

@@ -78,11 +78,13 @@ await "the window" find_window
 await "the home screen" shows home
 go home $MISSIONS nickname
 go nickname $NICKNAME_OK map
-expect_refusal "$brankvel" "already running"
 go map $level_one goal
 go goal $MIDDLE run
 cp "$work/now.xwd" "$work/before.xwd"
 await "the street to pass by" has_moved_on
+
+# Last, because its window takes the focus, and there is no window manager to give it back.
+expect_refusal "$brankvel" "already running"
 
 kill -TERM $game_pid
 wait $game_pid || fail "the game did not end cleanly"

@@ -65,15 +65,26 @@ void Monkey::learn(const ZUQ_Button& button) {
     if (std::ranges::count(known, &button, &KnownButton::button) == 0) known.push_back({&button});
 }
 
-void Monkey::act() {
+bool Monkey::isCurious() {
+    constexpr int kPressesToKnowAButton = 3;
+    return !isRunUnderWay() &&
+           std::ranges::any_of(buttonsByPlace_[whereabouts()], [](const KnownButton& known) {
+               return known.presses < kPressesToKnowAButton;
+           });
+}
+
+const Monkey::Deed& Monkey::chooseDeed() {
     const auto odds = isRunUnderWay() ? &Deed::oddsInRuns : &Deed::oddsOnScreens;
     int total = 0;
     for (const Deed& deed : kDeeds) total += deed.*odds;
     int draw = random_.range(0, total);
     const Deed* deed = kDeeds;
     while ((draw -= deed->*odds) >= 0) ++deed;
-    (this->*deed->perform)();
+    return *deed;
+}
 
+void Monkey::act() {
+    isCurious() && chance(0.7f) ? pressButton() : (this->*chooseDeed().perform)();
     // Often it is too hasty for a window to arrive or leave.
     if (chance(0.6f)) game_.wait(random_.range(0.0f, 0.7f));
 }
@@ -91,11 +102,11 @@ Vec2 Monkey::anywhere() {
 void Monkey::pressButton() {
     auto& known = buttonsByPlace_[whereabouts()];
     if (known.empty()) return tapAnywhere();
-    KnownButton &one = oneOf(known), &other = oneOf(known);
-    KnownButton& rarer = one.presses <= other.presses ? one : other;
-    ++rarer.presses;
-    note(fmt::format("press button {}", rarer.button->getID()));
-    const Vec2 middle = middleOf(*rarer.button);
+    KnownButton& chosen =
+        chance(0.6f) ? *std::ranges::min_element(known, {}, &KnownButton::presses) : oneOf(known);
+    ++chosen.presses;
+    note(fmt::format("press button {}", chosen.button->getID()));
+    const Vec2 middle = middleOf(*chosen.button);
     if (chance(0.05f)) return game_.drag(middle, middle, random_.range(0.2f, 3.0f));
     game_.tap(middle);
     if (chance(0.1f)) game_.tap(middle);

@@ -38,6 +38,9 @@ private:
     struct Deed;
     static const Deed kDeeds[];
     static void learn(const ZUQ_Button& button);
+    /// There is a button here that it has hardly tried.
+    bool isCurious();
+    const Deed& chooseDeed();
 
     void pressButton();
     void tapAnywhere();
