@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBringBackLevel = 14;
+constexpr int kBringBackLevel = 15;
 
 std::string contentsOf(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -49,7 +49,7 @@ void dropPrivileges() {
     ASSERT_EQ(syscall(SYS_capset, &header, rights), 0);
 }
 
-/// A rich player who has won the first level, and has something in every database.
+/// A rich player who has won the first level, and has seen a level whose layout is stored.
 class Saves : public testing::Test {
 protected:
     void SetUp() override {
@@ -102,7 +102,7 @@ struct Damage {
 
 constexpr std::size_t kPageBytes = 4096;
 constexpr Damage kDamages[] = {
-    {"Truncated", [](std::string& bytes) { bytes.resize(bytes.size() / 2 + 100); }},
+    {"Truncated", [](std::string& bytes) { bytes.resize(bytes.size() / 2 - 100); }},
     {"HeaderGarbled", [](std::string& bytes) { bytes.replace(0, 100, 100, 'x'); }},
     {"PagesGarbled", [](std::string& bytes) { std::fill(bytes.begin() + kPageBytes, bytes.end(), 'x'); }},
 };

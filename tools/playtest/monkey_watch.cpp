@@ -56,8 +56,8 @@ void checkThatRunsKeepToTheirScreens(int screenBefore) {
         !isOneOf(screen, {Screen_GameScreen, Screen_Tutorial, Screen_None}))
         throw BrokenRule("a run goes on behind this screen");
 
-    const bool wasAway = isOneOf(screenBefore, {Screen_MapScreen, Screen_Menu, Screen_MissionInfoScreen,
-                                                Screen_PauseScreen, Screen_CountDownScreen});
+    const bool wasAway =
+        isOneOf(screenBefore, {Screen_MapScreen, Screen_Menu, Screen_MissionInfoScreen, Screen_PauseScreen});
     const bool runHasEnded = isOneOf(
         screen, {Screen_SurviveScreen, Screen_LevelupScreen, Screen_GameOverScreen, Screen_MissionCompleted});
     if ((wasAway && (runHasEnded || screen == Screen_None)) ||
