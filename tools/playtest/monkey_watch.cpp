@@ -20,6 +20,7 @@
 #include "playtest/monkey.h"
 #include "playtest/progress.h"
 #include "playtest/whereabouts.h"
+#include "screens/screen_modes.h"
 
 namespace playtest {
 namespace {
