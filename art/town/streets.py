@@ -13,6 +13,7 @@ from .scenes import street_name
 from .surfaces import TURF
 
 SCENERY_PIECE, GROUND_PIECE = 4.5, 8  # lengths of the pieces that are culled
+CLEARANCE, HEADROOM = 0.7, 1  # the camera's tunnel, which no bough may enter: half its width, and its height
 SIDES = (-1, 1)
 BALLOONS = {
     25: (1.3, 5.2, 12),
@@ -133,8 +134,10 @@ def _forest(model):
     rng = model.rng
 
     def plant(mesh, side, lateral, distance, scale):
-        point = (side * lateral, ground.bank_height(lateral), distance)
-        model.stand(mesh, point, rng.uniform(0, 360), rng.uniform(*scale))
+        yaw, size = rng.uniform(0, 360), rng.uniform(*scale)
+        low = mesh.positions[mesh.positions[:, 1] * size < HEADROOM]
+        lateral = max(lateral, CLEARANCE + size * np.hypot(low[:, 0], low[:, 2]).max())
+        model.stand(mesh, (side * lateral, ground.bank_height(lateral), distance), yaw, size)
 
     for start, end in model.stretches(2.4):
         edge = ground.cliff([(LAND, ground.bank_height(LAND), z) for z in (start, end)])
