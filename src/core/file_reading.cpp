@@ -29,8 +29,8 @@ void ZUQ_FileReading::FileRead() {
 }
 
 void ZUQ_FileReading::open(std::string_view text) {
-    fileLines = platform::splitLines(text);
-    linesRead = 0;
+    objData = platform::splitLines(text);
+    StrRdr = 0;
 }
 
 void ZUQ_FileReading::readSections() {
@@ -47,8 +47,8 @@ void ZUQ_FileReading::readSections() {
 }
 
 std::optional<std::string> ZUQ_FileReading::GetLineCnt() {
-    while (linesRead < fileLines.size()) {
-        const std::string& line = fileLines[linesRead++];
+    while (StrRdr < objData.size()) {
+        const std::string& line = objData[StrRdr++];
         if (!line.empty() && !line.starts_with("//")) return line;
     }
     return std::nullopt;
@@ -57,11 +57,11 @@ std::optional<std::string> ZUQ_FileReading::GetLineCnt() {
 ZUQ_FileReading::Section ZUQ_FileReading::LoadDatafrmFile() {
     const auto nextLine = [this] {
         std::optional<std::string> line = GetLineCnt();
-        if (!line) reject(linesRead, "the file ends before its six sections are complete");
+        if (!line) reject(StrRdr, "the file ends before its six sections are complete");
         return *line;
     };
     const std::optional<int> count = platform::parseInt(nextLine());
-    if (!count || *count < 0) reject(linesRead, "expected the number of records in a section");
+    if (!count || *count < 0) reject(StrRdr, "expected the number of records in a section");
 
     Section records;
     for (int i = 0; i < *count; ++i) records.push_back(nextLine());
@@ -69,7 +69,7 @@ ZUQ_FileReading::Section ZUQ_FileReading::LoadDatafrmFile() {
 }
 
 void ZUQ_FileReading::rejectRecord(std::string_view record, std::string_view problem) {
-    reject(std::ranges::find(fileLines, record) - fileLines.begin() + 1, problem);
+    reject(std::ranges::find(objData, record) - objData.begin() + 1, problem);
 }
 
 void ZUQ_FileReading::reject(std::size_t lineNumber, std::string_view problem) {

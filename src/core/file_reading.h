@@ -37,8 +37,8 @@ private:
     void readSections();
     [[noreturn]] static void reject(std::size_t lineNumber, std::string_view problem);
 
-    static inline std::vector<std::string> fileLines;
-    std::size_t linesRead = 0;
+    static inline std::vector<std::string> objData;  ///< the file, line by line
+    std::size_t StrRdr = 0;                          ///< how many of them have been read
 };
 
 /// The "~"-separated fields of one record of "Info/objDetails". A field that is missing, or is not

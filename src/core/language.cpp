@@ -110,8 +110,9 @@ std::string shareRewardText(const std::string& offer, bool canShare, int pending
 
 void ZUQ_Hero::MultiLanguageDataSel() {
     View::selectedLanguage = chooseLanguage();
-    pZuqTranslator = std::make_shared<ZUQ_Translator>(platform::loadText("Info/TranslationDATAS"),
-                                                      View::sLanguages.at(View::selectedLanguage), false);
+    xmlTextAsset = platform::loadText("Info/TranslationDATAS");
+    pZuqTranslator =
+        std::make_shared<ZUQ_Translator>(xmlTextAsset, View::sLanguages.at(View::selectedLanguage), false);
     // Every language uses the general layout and the wordless pictures.
     View::bIsJapanese = false;
     View::bIsEnglishLanguage = false;

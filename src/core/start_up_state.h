@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/saved_records.h"
@@ -29,6 +30,7 @@ struct Managers {
     std::unique_ptr<ZUQ_LevelGenerator> pZUQ_LevGenerator;
     std::unique_ptr<ZUQ_saveLevelData> pZuqSavelevelData;
     std::unique_ptr<ZUQ_SaveDailyChallengesDatas> pSaveDC_Datas;
+    std::string xmlTextAsset;                                      ///< the translation table
     static inline std::shared_ptr<ZUQ_Translator> pZuqTranslator;  ///< replaced with the language
 
     Ref<ZUQ_CamControl> pZuqCamControl;

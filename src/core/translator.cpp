@@ -15,8 +15,11 @@ ZUQ_Translator::ZUQ_Translator(const std::string& path, const std::string& langu
 }
 
 void ZUQ_Translator::setLanguage(const std::string& path, const std::string& language) {
-    std::optional<platform::XmlElement> table = platform::parseXml(path);
-    if (!table) throw platform::FatalError("Info/TranslationDATAS is not well-formed XML");
+    int line = 0;
+    std::optional<platform::XmlElement> table = platform::parseXml(path, &line);
+    if (!table)
+        throw platform::FatalError("Info/TranslationDATAS, line " + std::to_string(line) +
+                                   ": not well-formed XML");
 
     auto& languages = table->children;
     auto chosen = std::ranges::find(languages, language, &platform::XmlElement::name);

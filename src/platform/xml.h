@@ -15,7 +15,7 @@ struct XmlElement {
     std::vector<XmlElement> children;
 };
 
-/// The root element of a UTF-8 document; nothing when it is malformed.
-std::optional<XmlElement> parseXml(std::string_view document);
+/// The root element of a UTF-8 document; nothing when it is malformed, and then `faultyLine` says where.
+std::optional<XmlElement> parseXml(std::string_view document, int* faultyLine = nullptr);
 
 }  // namespace platform

@@ -35,6 +35,11 @@ TEST(ObjectDetails, AFaultIsReportedWithItsLine) {
     EXPECT_THAT([&] { hero.text(3); }, stopsTheGameSaying("line 5: field 3 is missing"));
 }
 
+TEST(Translator, AMalformedTableIsReportedWithItsLine) {
+    EXPECT_THAT([] { ZUQ_Translator("<texts>\n<English>\n</German>\n</texts>", "English", false); },
+                testing::ThrowsMessage<platform::FatalError>(testing::HasSubstr("TranslationDATAS, line 3")));
+}
+
 TEST(Translator, AMissingLanguageIsEnglishButAMissingTextIsEmpty) {
     const std::string table = R"(<t><English><s name="Yes">Yes</s><s name="No">No</s></English>
                                     <French><s name="Yes">Oui &amp; oui</s></French></t>)";

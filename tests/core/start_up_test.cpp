@@ -7,6 +7,7 @@
 #include "platform/preferences.h"
 #include "run/anim_states_cntrler.h"
 #include "run/path_info.h"
+#include "store/daily_challenge_datas.h"
 #include "store/life_calc.h"
 #include "store/purchase_items_data.h"
 #include "support/fixtures.h"
@@ -48,6 +49,8 @@ TEST(StartUp, ProgressSurvivesARestartButAnEditedValueDoesNot) {
         settings()._Set(C::playerPref_TotCoins, 5000);
         platform::preferences::setString(C::playerPref_TotCoins,
                                          "z" + platform::preferences::getString(C::playerPref_TotCoins));
+        hero().pZUQ_DailyChallenge = {ZUQ_DailyChallengeDatas(7, "Jump", DailyChallenge_RewardType::Spin, 2)};
+        hero().save_DailyChallenge_Details();
         game.frame();
     });
     inOwnProcess({.dataFolder = profile.path, .language = "German"}, [](GameDriver& game) {
@@ -56,6 +59,8 @@ TEST(StartUp, ProgressSurvivesARestartButAnEditedValueDoesNot) {
         EXPECT_EQ(hero().nHigh_Score_Chase, 123456);
         EXPECT_EQ(hero().pPurchaseItemsData_Boost.at(8).nCurUpgradeState, 1);
         EXPECT_EQ(hero().pPurchaseItemsData_Boost.at(0).nCurUpgradeState, 0);
+        ASSERT_EQ(hero().pZUQ_DailyChallenge.size(), 1u);
+        EXPECT_EQ(hero().pZUQ_DailyChallenge[0].nDay, 7);
         EXPECT_EQ(C::Yes, "Sí");
         EXPECT_EQ(C::nTotNoOfCoins, 100);
     });
@@ -89,6 +94,11 @@ TEST_F(StartedGame, TheZonesStartOnEveryStreetOnceInEachDirection) {
         for (bool reverse : {false, true})
             EXPECT_EQ(starts.count({path, reverse}), path != kIntroPath) << path;
     }
+}
+
+TEST_F(StartedGame, AMissingLuckyWheelNeedsNoHiding) {
+    platform::destroy(hero()._LuckywheelCam);
+    EXPECT_NO_THROW(ZUQ_GameView::LuckyWheel_Setup(false));
 }
 
 TEST_F(StartedGame, ChangingHeroLeavesOneModelWithOneSetOfParts) {

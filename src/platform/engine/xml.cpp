@@ -1,5 +1,6 @@
 #include "platform/xml.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 namespace platform {
@@ -16,12 +17,14 @@ XmlElement convert(pugi::xml_node node) {
 
 }  // namespace
 
-std::optional<XmlElement> parseXml(std::string_view document) {
+std::optional<XmlElement> parseXml(std::string_view document, int* faultyLine) {
     pugi::xml_document parsed;
-    if (!parsed.load_buffer(document.data(), document.size(),
-                            pugi::parse_default | pugi::parse_ws_pcdata_single))
-        return std::nullopt;
-    return convert(parsed.document_element());
+    const pugi::xml_parse_result result = parsed.load_buffer(
+        document.data(), document.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (result) return convert(parsed.document_element());
+    if (faultyLine)
+        *faultyLine = 1 + static_cast<int>(std::ranges::count(document.substr(0, result.offset), '\n'));
+    return std::nullopt;
 }
 
 }  // namespace platform
