@@ -11,8 +11,11 @@ inline constexpr float kFixedStepSeconds = 0.02f;
 
 /// Seconds since the application started.
 float gameTime();
-/// Seconds since the current scene was loaded.
+/// Seconds since the current scene was loaded, less the time for which it was held.
 float sceneTime();
+/// While the scene is held, its clock, flying bodies, contacts and delayed destructions stand still.
+void holdScene(bool held);
+bool isSceneHeld();
 /// The length of this frame, at most 1/18 s; inside a fixed step, the step's length.
 float frameTime();
 /// frameTime() averaged over the last few frames.

@@ -69,12 +69,24 @@ void delayPowers(const ZUQ_Hero& hero, float seconds) {
     }
 }
 
-/// Every timer of a run belongs here, or it runs on through a pause.
+void delayDisplayTimers(ZUQ_Hero& hero, float seconds) {
+    for (float* start : {&View::fLowEnergy_Hero_StrtTime, &View::fLowEnergy_Enemy_StrtTime,
+                         &View::fCatchMode_StartTime, &View::fDirMapBlink_StartTime,
+                         &View::fOutOfEnergyTextAlert_StrtTime, &View::fBringBack_Alert_StrtTime,
+                         &View::fBringBack_Alert_Alpha_StartTime, &hero.fDispChaseScoreTime})
+        *start += seconds;
+}
+
+/// Every timer of a run that reads the game clock belongs here, or it runs on through a pause. The
+/// scene clock stops by itself.
 void delayRunTimers(ZUQ_Hero& hero, float seconds) {
     delayLevelClock(hero, seconds);
     if (hero.bReduceAlpha) C::useKeyLifeStartTime += seconds;
     if (hero.bSplPowersActivated) delayPowers(hero, seconds);
     if (hero.nGameMode == GMT_EndlessRun) C::splPowers_Chase_LastPlacedTime += seconds;
+    hero.PlayerObj->delayPlacementTimers(seconds);
+    delayDisplayTimers(hero, seconds);
+    C::fLevelUpStartTime += seconds;
     hero.dPickobjSelectdTime += seconds;
     ZUQ_Hero::fTimeFrObjDiffculty += seconds;
     C::AI_dStrtTimefrOffsetSwitchng += seconds;
@@ -147,6 +159,8 @@ void ZUQ_Hero::CountDownAnimation() {
 
 void ZUQ_Hero::setOff() {
     View::pAnim_MissionCompleted_star1.resetAllValues();
+    // Now, or his first step would be taken at full speed.
+    AnimationSpeedCalc();
     Driver::HeroAnimator->play("IdleToRun", 0, kFirstStride);
     Driver::nHeroAnimState = Human_Anim_Running;
 }

@@ -154,4 +154,6 @@ public:
     void splPowersInfoSelection(const std::vector<int>& PIDx);
     /// Puts one of the chase's rationed powers on the street, if any is due.
     void splPowersInfoSelection_Chase(int givenPathId);
+    /// Takes a pause out of the waits between rationed powers, and between mission items.
+    void delayPlacementTimers(float seconds);
 };

@@ -223,6 +223,8 @@ void ZUQ_Hero::update() {
     calcFPS();
     CountDownAnimation();
     pZUq_LifeCalc->lifeAddingProcessCalc();
+    // A mission that is quit stays paused behind the map.
+    platform::holdScene(bPauseButton && ZUQ_GameView::nScreenMode != Screen_MapScreen);
 }
 
 void ZUQ_Hero::advanceRun() {

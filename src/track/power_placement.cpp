@@ -109,3 +109,10 @@ void ZUQ_PathInfo::splPowersInfoSelection_Chase(int givenPathId) {
     ZUQ_ObjPlacing::splPowersPlacing(pObj->splPowersObj_PlacedDetails);
     noteRationPlaced(line);
 }
+
+void ZUQ_PathInfo::delayPlacementTimers(float seconds) {
+    for (const Ration ration : kRations)
+        ZUQ_Constants::splPowers_Chase_placedObj[ration][Ration_Time] += seconds;
+    for (float& lastServed : collItemPlacdTimeInPath)
+        if (lastServed != 0) lastServed += seconds;
+}

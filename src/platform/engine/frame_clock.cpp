@@ -22,6 +22,7 @@ struct Clock {
     int frames = 0;
     int frameRate = kFullFrameRate;
     bool inFixedStep = false;
+    bool sceneHeld = false;
 
     double now() const { return inFixedStep ? fixed : frame; }
 } state;
@@ -39,6 +40,7 @@ void engine::tickClock(double seconds, bool running) {
     if (!running) return;
     ++state.frames;
     state.frame += length * state.scale;
+    if (state.sceneHeld) state.sceneStart += length * state.scale;
     state.frameLength = static_cast<float>(length * state.scale);
     state.smoothLength = lerpClamped(state.smoothLength, state.frameLength, kSmoothing);
 }
@@ -65,6 +67,12 @@ float gameTime() {
 }
 float sceneTime() {
     return static_cast<float>(state.now() - state.sceneStart);
+}
+void holdScene(bool held) {
+    state.sceneHeld = held;
+}
+bool isSceneHeld() {
+    return state.sceneHeld;
 }
 float frameTime() {
     return state.inFixedStep ? kFixedStepSeconds : state.frameLength;

@@ -30,7 +30,7 @@ void advanceAll(float seconds) {
 void runGameLogic() {
     while (beginFixedStep()) {
         Behaviours::callAll([](Behaviour& behaviour) { behaviour.fixedUpdate(); });
-        stepContacts();
+        if (!isSceneHeld()) stepContacts();
     }
     Behaviours::callAll([](Behaviour& behaviour) { behaviour.update(); });
     Behaviours::runSchedules();

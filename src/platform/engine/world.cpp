@@ -93,6 +93,8 @@ void noteDestroyedNode() {
 }
 
 void destroyOverdueObjects() {
+    if (isSceneHeld())
+        for (Doomed& entry : doomed) entry.when += frameTime();
     for (std::size_t i = 0; i < doomed.size(); ++i)
         if (doomed[i].when <= gameTime()) destroy(doomed[i].object);
     std::erase_if(doomed, [](const Doomed& entry) { return !entry.object; });
