@@ -10,6 +10,8 @@ namespace {
 constexpr float kTurnPace = 1.5f;
 /// He faces the point this many times as far into the junction as he is.
 constexpr float kJunctionLookAhead = 1.5f;
+/// Degrees a second. A late turn has a corner in it, round which he and the camera must not snap.
+constexpr float kFastestSwing = 600;
 
 Vec3 curvePoint(const WalkResult& curve, float distance) {
     return ZUQ_Hero::MovingInBtwPathsUsingEqualDist(curve.before, curve.start, curve.end, curve.after,
@@ -65,15 +67,36 @@ bool isTurningOff(const ZUQ_PathInfo& walker) {
            walker.nAdjpathToCurPath[Swipe_Straight] != walker.currentPathIndex;
 }
 
+/// After a late swipe, or out of a dead end, he is more than a step past the street and has missed
+/// the usual curve. Then it starts where he is.
+void chooseCurve(ZUQ_Hero& hero) {
+    ZUQ_PathInfo& walker = *hero.PlayerObj;
+    hero.pathIDFrFindingPosBasedGivenDist = walker.currentPathIndex;
+    hero.StrtPosIDFrFindingPosBasedGivenDist = walker.selectJunctionControlPoints();
+    hero.bSelectDataFrMovingBWPath = true;
+
+    const Vec3 pastStreet = hero.PlayerCurPos - walker._curPos;
+    // Slightly negative when the speed correction has held him short of the last waypoint.
+    hero.fDistBw2Points = glm::dot(pastStreet, directionTo(walker._prevPos, walker._curPos));
+    if (hero.fDistBw2Points <= walker.speed * platform::frameTime()) return;
+    walker._prevPos += pastStreet;
+    walker._curPos += pastStreet;
+    hero.fDistBw2Points = 0;
+}
+
+void swingTowards(SceneObject model, Vec3 point) {
+    const Vec3 wanted = point - model.position();
+    const float degrees = platform::angleBetween(model.forward(), wanted);
+    if (degrees == 0) return;
+    model.setRotation(platform::slerpClamped(model.rotation(), platform::lookRotation(wanted, platform::kUp),
+                                             kFastestSwing * platform::frameTime() / degrees));
+}
+
 }  // namespace
 
 void ZUQ_Hero::crossJunction() {
     ZUQ_PathInfo& walker = *PlayerObj;
-    if (!bSelectDataFrMovingBWPath) {
-        pathIDFrFindingPosBasedGivenDist = walker.currentPathIndex;
-        StrtPosIDFrFindingPosBasedGivenDist = walker.selectJunctionControlPoints();
-        bSelectDataFrMovingBWPath = true;
-    }
+    if (!bSelectDataFrMovingBWPath) chooseCurve(*this);
     MovingInBetweenPath(walker._curPos, walker._nextPos, walker._prevPos, walker._nextToTarPos);
     if (!walker.bMovingFinishdInPath) enterStreet();
 }
@@ -90,7 +113,8 @@ void ZUQ_Hero::MovingInBetweenPath(Vec3 curpos, Vec3 nextpos, Vec3 prevpos, Vec3
            curvePoint(lane, fDistBw2Points));
     if (fDistBw2Points <= 0) return;
     const float ahead = kJunctionLookAhead * fDistBw2Points;
-    player.lookAt(ahead < laneChord ? curvePoint(lane, ahead) : walkIntoStreet(*this, ahead - laneChord));
+    swingTowards(player,
+                 ahead < laneChord ? curvePoint(lane, ahead) : walkIntoStreet(*this, ahead - laneChord));
 }
 
 Vec3 ZUQ_Hero::MovingInBtwPathsUsingEqualDist(Vec3 prev, Vec3 cur, Vec3 next, Vec3 end, float dist) {

@@ -14,9 +14,8 @@ namespace {
 constexpr int kMostDraws = 50;
 /// How far past the last waypoint he gets before he falls.
 constexpr float kDeadEndRunOut = 1;
-/// A late swipe counts within this share of the junction, and puts him this far into the new turn.
+/// A late swipe counts within this share of the junction.
 constexpr float kLateSwipeShare = 0.5f;
-constexpr float kLateTurnDistance = 0.2f;
 
 int robbersStreet() {
     return ZUQ_AIPlayer::AI_PlayerObj->currentPathIndex;
@@ -39,13 +38,6 @@ bool takeExit(ZUQ_Hero& hero, int side) {
                                                walker._prevPathEndPos, side);
     if (hero.bNxtPathAvail) walker.bMovingFinishdInPath = true;
     return hero.bNxtPathAvail;
-}
-
-/// Slightly negative when the speed correction has held him short of the last waypoint.
-float distancePastStreet(const ZUQ_Hero& hero) {
-    const ZUQ_PathInfo& walker = *hero.PlayerObj;
-    return glm::dot(hero.PlayerCurPos - walker._prevPathEndPos,
-                    directionTo(walker._prevPath_BeforeEndPos, walker._prevPathEndPos));
 }
 
 void meetDeadEnd(ZUQ_Hero& hero) {
@@ -93,8 +85,6 @@ void ZUQ_Hero::leaveStreet() {
     const bool turnRefused = bCanTurnDisable();
     if (turnRefused) bTurning = false;
     walker.rememberFinishedPath();
-    // A turn goes on from as far past the street as he has come, even out of a dead end.
-    fDistBw2Points = distancePastStreet(*this);
     playEnvironmentSound(Sound_None, Environment_Stop, {}, 0, false, false, 0, 0);
 
     const int swipe = nUserInput;
@@ -166,7 +156,6 @@ void ZUQ_Hero::pathSelctionUptoReachAnotherPathEnd() {
     takeExit(*this, nUserInput);
     nUserInput = Swipe_Straight;
     bSelectDataFrMovingBWPath = false;
-    fDistBw2Points = kLateTurnDistance;
 }
 
 void ZUQ_Hero::NxtPathSelectionWhileUsing_UseKey() {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/hero.h"
+#include "opponents/ai_player.h"
 #include "opponents/dodging.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -55,6 +56,21 @@ void easeIntoLane(ZUQ_Hero& hero, float seconds) {
     if (gesture != Swipe_Up && gesture != Swipe_Down) gesture = Swipe_Straight;
 }
 
+/// A swipe that can still take him into another street than the one he is crossing to.
+bool isLateTurn(const ZUQ_Hero& hero) {
+    const ZUQ_PathInfo& walker = *hero.PlayerObj;
+    if (!isSideways(ZUQ_Hero::nUserInput) || !walker.bMovingFinishdInPath ||
+        hero.bHeroPathSelctionUptoReachAnotherPathEndFinishd)
+        return false;
+    const int exit = walker.nAdjpathToCurPath.at(ZUQ_Hero::nUserInput);
+    return exit != kNoPath && exit != walker.currentPathIndex;
+}
+
+bool isRobberElsewhere(const ZUQ_Hero& hero) {
+    return hero.isAIplayerAvailable &&
+           ZUQ_AIPlayer::AI_PlayerObj->currentPathIndex != hero.PlayerObj->currentPathIndex;
+}
+
 }  // namespace
 
 void ZUQ_Hero::OffsetFixing(float OffsetSwitchingTime) {
@@ -64,7 +80,12 @@ void ZUQ_Hero::OffsetFixing(float OffsetSwitchingTime) {
 }
 
 void ZUQ_Hero::OffsetFixing_or_AcceleroMeter(float OffsetSwitchingTime) {
-    if (!bAcceleroMeterEnabled) return OffsetFixing(OffsetSwitchingTime);
+    if (!bAcceleroMeterEnabled) {
+        if (isLateTurn(*this) && isRobberElsewhere(*this)) bTurning = true;
+        // Near a junction no swipe starts a lane change, though one that is under way goes on.
+        if (!bTurning || isChangingLane(*this)) OffsetFixing(OffsetSwitchingTime);
+        return;
+    }
 
     Acceleration = AccObj->LowPassFilter(platform::acceleration());
     const float tilt =

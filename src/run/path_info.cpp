@@ -11,8 +11,11 @@ constexpr float kEnergyBlendSeconds = 2;
 constexpr float kJustInsideStreet = 0.05f;
 
 using Pace = std::array<float, 10>;
-constexpr Pace kAttackedPace = {1, 1, 0.9f, 0.85f, 0.8f, 0.8f, 0.9f, 1, 1, 1};
-constexpr Pace kUTurnPace = {1, 0.8f, 0.85f, 0.85f, 0.9f, 0.9f, 0.95f, 1, 1, 1};
+/// The clips whose pace is uneven, in tenths of their length.
+constexpr std::pair<int, Pace> AnimationCurvesSpeed[] = {
+    {Human_Anim_Attacked, {1, 1, 0.9f, 0.85f, 0.8f, 0.8f, 0.9f, 1, 1, 1}},
+    {Human_Anim_UTurn, {1, 0.8f, 0.85f, 0.85f, 0.9f, 0.9f, 0.95f, 1, 1, 1}},
+};
 
 /// The waypoint of the street straight beyond one end of the walker's own.
 Vec3 pointBeyond(const ZUQ_PathInfo& walker, bool atFirstWaypoint, Vec3 ifDeadEnd) {
@@ -125,7 +128,8 @@ Vec3 ZUQ_PathInfo::findPos(int path, float dist, float offset) {
 
 float ZUQ_PathInfo::GetAnimSpeedBasedNormalizeTime(int state, float normalizedTime) {
     const int tenth = std::max(platform::roundToInt(std::min(normalizedTime, 1.0f) * 10) - 1, 0);
-    if (state == Human_Anim_Attacked) return kAttackedPace.at(tenth);
-    if (state == Human_Anim_UTurn) return kUTurnPace.at(tenth);
+    for (const auto& [clip, pace] : AnimationCurvesSpeed) {
+        if (clip == state) return pace.at(tenth);
+    }
     return 1;
 }

@@ -8,7 +8,9 @@ void FollowAnim::start() {
 }
 
 void FollowAnim::update() {
-    if (source && source != self) self->mirror(*source);
+    if (!source || source == self) return;
+    rac = source->controller();
+    self->mirror(*source);
 }
 
 void GetBounds::lateUpdate() {

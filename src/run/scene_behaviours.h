@@ -13,6 +13,7 @@ public:
     void update() override;
 
     Ref<platform::Animator> source, self;
+    platform::AnimatorController rac;  ///< the controller that both play
 };
 
 /// Shows the size of its object's mesh in the world.

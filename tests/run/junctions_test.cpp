@@ -3,6 +3,8 @@
 #include "core/hero.h"
 #include "opponents/ai_player.h"
 #include "platform/clock.h"
+#include "run/cam_control.h"
+#include "run/camera_watch.h"
 #include "run/path_info.h"
 #include "screens/screen_modes.h"
 #include "support/fixtures.h"
@@ -15,6 +17,11 @@ constexpr float kLanes[] = {-0.4f, 0, 0.4f};
 /// The hero alone in the shipped town, moved a frame at a time without the rest of the game.
 class Junctions : public BootedGame {
 protected:
+    void SetUp() override {
+        BootedGame::SetUp();
+        camera.emplace();
+    }
+
     ZUQ_PathInfo& walker() { return *hero().PlayerObj; }
 
     void placeAtStart(int path, bool reverse, float lane) {
@@ -29,7 +36,13 @@ protected:
         walker().bMovingFinishdInPath = false;
         walker().speed = kRunningSpeed;
         runner.PlayerCurPos = reverse ? walker().waypoints.back() : walker().waypoints.front();
+        // The camera needs a moment to get behind him.
+        ZUQ_Hero::bStrtButton = ZUQ_Hero::bRobbingSceneFinished = true;
         step();
+        step();
+        for (int frame = 0; frame < 60; ++frame) runner.pZuqCamControl->lateUpdate();
+        for (int frame = 0; frame < 10; ++frame) step();
+        camera->reset();
         longestStep = sharpestTurn = 0;
         shortestStep = kRunningSpeed;
     }
@@ -40,6 +53,8 @@ protected:
         hero().OffsetFixing(0.2f);
         hero().Movement();
         hero().bTurning |= walker().fDistFrmStrtPnt >= walker().pathLength[walker().currentPathIndex] - 2;
+        hero().pZuqCamControl->lateUpdate();
+        camera->look();
 
         const float strides =
             glm::distance(position, model.position()) / (kRunningSpeed * platform::frameTime());
@@ -82,6 +97,14 @@ protected:
         ZUQ_AIPlayer::AI_PlayerObj->PathInit(path, 0);
     }
 
+    void expectSmoothRun(float mostStrides) {
+        EXPECT_LT(longestStep, mostStrides);
+        EXPECT_GT(shortestStep, 0.6f);
+        EXPECT_LT(sharpestTurn, 15);
+        camera->expectSmoothAndClear();
+    }
+
+    std::optional<CameraWatch> camera;
     // Since he was placed; steps are in frames' worth of running
     float longestStep = 0, shortestStep = 0, sharpestTurn = 0;
 };
@@ -108,9 +131,7 @@ TEST_F(Junctions, EveryExitIsTakenSmoothlyInEveryLane) {
                     EXPECT_EQ(walker().currentPathIndex, exit);
                     EXPECT_EQ(hero().offset_Laneoffset, lane);
                     // Corners are taken at one and a half times the speed.
-                    EXPECT_LT(longestStep, side == Swipe_Straight ? 1.5f : 2.2f);
-                    EXPECT_GT(shortestStep, 0.6f);
-                    EXPECT_LT(sharpestTurn, 25);
+                    expectSmoothRun(side == Swipe_Straight ? 1.5f : 2.2f);
                 }
             }
         }
@@ -143,6 +164,27 @@ TEST_F(Junctions, ALateSwipeCountsOnlyInTheFirstHalf) {
         ZUQ_Hero::nUserInput = Swipe_Left;
         runOutOfJunction();
         EXPECT_EQ(walker().currentPathIndex, walker().getAdjPathID(path, false, side)) << share;
+    }
+}
+
+TEST_F(Junctions, ALateTurnGoesOnFromWhereHeIs) {
+    // Without a street straight on, the swipe comes during his last steps before the fall.
+    for (bool straightOn : {true, false}) {
+        const int path = streetWith(straightOn, true);
+        for (float lane : kLanes) {
+            for (float past : {0.1f, 0.5f, 0.9f, 1.3f}) {
+                if (past > 1 && !straightOn) continue;
+                SCOPED_TRACE(fmt::format("street {} lane {} past its end by {}", path, lane, past));
+                placeAtStart(path, false, lane);
+                runUntil([this] { return walker().bTotalTarReached; });
+                const Vec3 streetEnd = walker().waypoints.back();
+                runUntil([&] { return glm::distance(hero().PlayerCurPos, streetEnd) > past; });
+                ZUQ_Hero::nUserInput = Swipe_Left;
+                runOutOfJunction();
+                EXPECT_EQ(walker().currentPathIndex, walker().getAdjPathID(path, false, Swipe_Left));
+                expectSmoothRun(2.2f);
+            }
+        }
     }
 }
 

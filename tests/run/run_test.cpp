@@ -2,9 +2,12 @@
 #include "core/hero.h"
 #include "opponents/caught_details.h"
 #include "platform/clock.h"
+#include "platform/contacts.h"
 #include "platform/rendering.h"
+#include "playtest/autopilot.h"
 #include "playtest/navigation.h"
 #include "run/anim_states_cntrler.h"
+#include "run/camera_watch.h"
 #include "run/path_info.h"
 #include "support/fixtures.h"
 #include "track/pickups.h"
@@ -34,6 +37,16 @@ protected:
     void crashAndAwaitOffer() {
         hero().GameOver_AnimationSelection(Crash_FallBack);
         ASSERT_TRUE(reachScreen(game, Screen_SurviveScreen));
+    }
+
+    /// In the middle lane of his street.
+    static ZUQ_ObjInfo obstacleAhead(int kind, float distance) {
+        const ZUQ_PathInfo& walker = *hero().PlayerObj;
+        return {.nPathId = walker.currentPathIndex,
+                .fDistFrmStrtPnt = walker.fDistFrmStrtPnt + distance,
+                .objType = kind,
+                .fLength = 0.4f,
+                .fWidth = 1};
     }
 
     void catchRobber() {
@@ -78,6 +91,8 @@ TEST_F(Chase, APauseOfAnyLengthLeavesEveryTimerAsItWas) {
                                       ZUQ_Constants::splPowers_Chase_LastPlacedTime,
                                       hero().dChaseModeStrtTime,
                                       ZUQ_Hero::fTimeFrObjDiffculty,
+                                      ZUQ_Constants::splPowers_Chase_placedObj[0][1],
+                                      View::fLowEnergy_Hero_StrtTime,
                                       View::audioclipstartTime};
         for (double& start : starts) start = platform::gameTime() - start;
         return starts;
@@ -98,6 +113,67 @@ TEST_F(Chase, APauseOfAnyLengthLeavesEveryTimerAsItWas) {
     EXPECT_TRUE(hero().bMagnet);
 }
 
+TEST_F(Chase, WhatIsInTheAirHangsThereThroughAPause) {
+    const SceneObject bottle = platform::createObject();
+    bottle.setPosition({0, 50, 0});
+    bottle.add<platform::Body>()->velocity = platform::kForward;
+    platform::destroy(bottle, 1);
+    ZUQ_Hero::bPickdObjCanThrow = true;
+    Driver::dThrowObjTrueTime = platform::sceneTime();
+    game.wait(0.5);
+
+    View::pauseButtonEvents();
+    game.frame();
+    const Vec3 place = bottle.position();
+    game.wait(10);
+    resume();
+    ASSERT_TRUE(bottle);
+    EXPECT_EQ(bottle.position(), place);
+
+    game.wait(0.4);
+    EXPECT_TRUE(bottle && ZUQ_Hero::bPickdObjCanThrow);
+    game.wait(0.2);
+    EXPECT_FALSE(bottle || ZUQ_Hero::bPickdObjCanThrow);
+}
+
+TEST_F(Chase, TheCameraGlidesThroughAWholeMinuteOfPlay) {
+    CameraWatch camera;
+    game.afterFrame = [&] { camera.look(); };
+    ZUQ_Constants::nTotKeysCount = 1000;
+    EXPECT_EQ(playtest::Autopilot(game).play(60), playtest::Autopilot::Outcome::OutOfTime);
+    game.afterFrame = nullptr;
+    camera.expectSmoothAndClear();
+}
+
+TEST_F(Chase, APitSwallowsHimAndAReviveGivesHimBackHisSize) {
+    ZUQ_PathInfo& walker = *hero().PlayerObj;
+    walker.pObj->ObjListInCurPathOfHero = {obstacleAhead(Collision_Type_Pit, 2)};
+    ASSERT_TRUE(reachScreen(game, Screen_SurviveScreen, 6));
+    EXPECT_LT(hero().player.localScale().y, 0.9f);
+
+    View::UsekeyButEvent(true);
+    ASSERT_TRUE(reachScreen(game, Screen_GameScreen, 3.1));
+    game.wait(1);
+    EXPECT_TRUE(ZUQ_Hero::isRunLive());
+    EXPECT_EQ(hero().player.localScale(), Vec3(1));
+    EXPECT_NEAR(hero().player.position().y, walker._curPos.y, 0.01f);
+}
+
+TEST_F(Chase, AutoPlayJumpsSlidesAndDodges) {
+    hero().bAIMode = true;
+    ObjInfoList& street = hero().PlayerObj->pObj->ObjListInCurPathOfHero;
+    hero().PartialObjPlacement_curStep = ZUQ_Constants::PartialObjPlacement_MaxStep;
+    for (const auto& [kind, state] :
+         {std::pair{Collision_Type_Jump, "Jump"}, std::pair{Collision_Type_Slide, "Sliding"}}) {
+        street = {obstacleAhead(kind, 2)};
+        EXPECT_TRUE(game.waitUntil([name = state] { return Driver::HeroAnimator->isInState(name); }, 0.6))
+            << state;
+        EXPECT_TRUE(game.waitUntil([] { return Driver::HeroAnimator->isInState("Running"); }, 1.5)) << state;
+    }
+    street = {obstacleAhead(Collision_Type_Blocked, 2)};
+    EXPECT_TRUE(game.waitUntil([] { return hero().offset_Laneoffset == 0.4f; }, 0.6));
+}
+
 TEST_F(Chase, AnUnansweredSaveMeOfferEndsTheRunAfterFiveSeconds) {
     crashAndAwaitOffer();
     ASSERT_TRUE(game.waitUntil([] { return View::pAnim_HS_menuBG.isAnimFinished(); }, 2));
@@ -112,6 +188,7 @@ TEST_F(Chase, AHeroRevivedWithoutEnergyRunsOnShieldedWithALittle) {
     ASSERT_TRUE(reachScreen(game, Screen_SurviveScreen));
     View::UsekeyButEvent(true);
     ASSERT_TRUE(reachScreen(game, Screen_GameScreen, 3.1));
+    EXPECT_LT(hero().PlayerObj->speed, 1) << "he sets off slowly";
     game.wait(1);
     EXPECT_TRUE(ZUQ_Hero::isRunLive());
     EXPECT_TRUE(hero().isShielded());

@@ -124,4 +124,21 @@ TEST(Geometry, LinesMeetOnlyWhereTheyCross) {
     EXPECT_POINT(point, 2, 3, 0);
 }
 
+TEST(Geometry, ProjectionsStopWhereTheirLinesDo) {
+    const Vec3 start{1, 0, 0}, end{5, 0, 0};
+    EXPECT_POINT(ZUQ_Math::ProjectPointOnLineSegment(start, end, {3, 2, 0}), 3, 0, 0);
+    EXPECT_POINT(ZUQ_Math::ProjectPointOnLineSegment(start, end, {9, 2, 0}), 5, 0, 0);
+    EXPECT_POINT(ZUQ_Math::ProjectPoint_On_GivenLine({4, 2, 0}, start, end), 2, 0, 0);
+    EXPECT_POINT(ZUQ_Math::ProjectPointOnPlane({0, 1, 0}, {0, 2, 0}, {3, 7, 4}), 3, 2, 4);
+    EXPECT_EQ(ZUQ_Math::PointOnWhichSideOfLineSegment(start, end, start), ZUQ_Math::Segment_Before);
+    EXPECT_EQ(ZUQ_Math::PointOnWhichSideOfLineSegment(start, end, end), ZUQ_Math::Segment_Within);
+}
+
+TEST(Geometry, ALineIsInARectangleEvenWithBothEndsOutside) {
+    const Vec3 a{0, 0, 0}, b{4, 0, 0}, c{4, 0, 2}, d{0, 0, 2};
+    EXPECT_TRUE(ZUQ_Math::IsPointInRectangle({4, 0, 1}, a, c, b, d));
+    EXPECT_TRUE(ZUQ_Math::IsLineInRectangle({2, 0, -1}, {3, 0, 3}, a, b, c, d));
+    EXPECT_FALSE(ZUQ_Math::IsLineInRectangle({5, 0, -1}, {6, 0, 3}, a, b, c, d));
+}
+
 }  // namespace
