@@ -1,3 +1,5 @@
+#include "platform/http.h"
+#include "platform/local/service_calls.h"
 #include "platform/system.h"
 #include "playtest/navigation.h"
 #include "store/day_count_down.h"
@@ -34,6 +36,45 @@ TEST_F(Sharing, AChannelGivesItsLifeOnceADayHalfAMinuteAfterTheShare) {
         game.wait(35);
         EXPECT_EQ(Balances::now().lives, lives);
     }
+}
+
+TEST_F(Sharing, ARewardEarnedWhileTheClockWasYearsAheadStillArrives) {
+    game.shiftUtc(2000.0 * kSecondsPerDay);
+    openShareWindow(game);
+    press(game, View::btn_MailShare);
+    game.shiftUtc(-2000.0 * kSecondsPerDay);
+    game.wait(35);
+    EXPECT_EQ(Balances::now().lives, 13);
+}
+
+TEST_F(Sharing, TheNetworkLogsInFirstAndRewardsOnlyAShareThatGotThrough) {
+    openShareWindow(game);
+    press(game, View::btn_fbLog);
+    const Balances loggedIn = Balances::now();
+
+    platform::local::failNext(platform::local::Call::Share);
+    for (const int lives : {0, 2, 2}) {
+        press(game, View::btn_fbLog);
+        game.wait(35);
+        EXPECT_EQ(Balances::gainedSince(loggedIn), Balances{.lives = lives});
+    }
+}
+
+TEST_F(Sharing, OfflineOnlyATextMessageGoesOut) {
+    openShareWindow(game);
+    platform::http::setReachable(false);
+    for (const ZUQ_Button* button :
+         {&View::btn_fbLog, &View::btn_Whatsapp, &View::btn_Twitter, &View::btn_MailShare}) {
+        press(game, *button);
+        EXPECT_TRUE(View::bNoInternetAlert) << button->getID();
+        press(game, View::But_NoInternetAlertOK);
+    }
+    press(game, View::btn_SMSShare);
+    game.wait(35);
+    ASSERT_EQ(platform::openedUrls().size(), 1u);
+    EXPECT_TRUE(platform::openedUrls()[0].starts_with("sms:?&body="));
+    EXPECT_TRUE(platform::openedUrls()[0].ends_with("share.php%3Ftype%3D3")) << platform::openedUrls()[0];
+    EXPECT_EQ(Balances::now().lives, 13);
 }
 
 TEST_F(Sharing, AMissingAppShowsANoticeAndGivesNothing) {

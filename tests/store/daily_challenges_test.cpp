@@ -47,6 +47,15 @@ TEST_F(DailyChallenges, OneIsAddedPerVisitAndMissedDaysAreSkipped) {
     EXPECT_EQ(View::nScreenMode, Screen_DailyChallenge);
 }
 
+TEST_F(DailyChallenges, AClockThatWasYearsAheadDelaysTheNextByOneDayOnly) {
+    openCalendar();
+    for (const double days : {2000.0, -2000.0, 1.1}) {
+        game.shiftUtc(days * kSecondsPerDay);
+        game.wait(0.1);
+    }
+    EXPECT_EQ(calendar().size(), 3u);
+}
+
 TEST_F(DailyChallenges, WinningTheLevelMakesItsRewardClaimable) {
     openCalendar();
     tapRow(0);

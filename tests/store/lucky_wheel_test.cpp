@@ -93,6 +93,34 @@ TEST_F(Wheel, ClosingItInMidSpinGivesThePrizeOnceAndTheNextSpinComesInADay) {
     EXPECT_EQ(hero().nLuckyWheel_SpinCount, 1);
 }
 
+TEST_F(Wheel, ASpinWhileTheClockWasYearsAheadDelaysTheNextByOneDayOnly) {
+    game.shiftUtc(2000.0 * kSecondsPerDay);
+    openWheel(game);
+    swipeClockwise(game, 0.15);
+    for (const auto& [days, spins] : {std::pair{-2000.0, 0}, {1.1, 1}}) {
+        game.shiftUtc(days * kSecondsPerDay);
+        game.wait(0.1);
+        EXPECT_EQ(hero().nLuckyWheel_SpinCount, spins);
+    }
+}
+
+TEST_F(Wheel, AVisitToTheShopInMidSpinGivesThePrizeOnce) {
+    for (const double secondsAway : {1, 25}) {
+        hero().add_LuckyWheel_SpinCount(1);
+        if (!View::bLuckyWheel) openWheel(game);
+        const Balances before = Balances::now();
+        swipeClockwise(game, 0.15);
+        playtest::press(game, View::But_LuckyWheel_SpinCount);
+        ASSERT_EQ(View::nScreenMode, Screen_PurchaseScreen);
+        game.wait(secondsAway);
+        game.back();
+        const Balances prize = Balances::gainedSince(before);
+        EXPECT_EQ(kindsIn(prize), 1);
+        game.wait(20);
+        EXPECT_EQ(Balances::gainedSince(before), prize);
+    }
+}
+
 TEST(WheelAcrossRestart, ASpinThatWasCutShortPaysAtTheNextStartOnly) {
     const TemporaryFolder profile;
     inOwnProcess({.dataFolder = profile.path}, [](GameDriver& game) {
@@ -100,6 +128,7 @@ TEST(WheelAcrossRestart, ASpinThatWasCutShortPaysAtTheNextStartOnly) {
         openWheel(game);
         swipeClockwise(game, 0.15);
         game.wait(1);
+        killApplication();
     });
     inOwnProcess({.dataFolder = profile.path}, [](GameDriver& game) {
         bootToHome(game);

@@ -19,6 +19,12 @@ void PlatformTest::TearDown() {
     expectNoFaults();
 }
 
+void killApplication() {
+    expectNoFaults();
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
 void inOwnProcess(const playtest::Options& options, const std::function<void(playtest::GameDriver&)>& life) {
     std::fflush(nullptr);
     const pid_t child = fork();

@@ -32,6 +32,9 @@ protected:
 /// Call it twice with the same data folder to see what survives a restart.
 void inOwnProcess(const playtest::Options& options, const std::function<void(playtest::GameDriver&)>& life);
 
+/// Ends such a life on the spot, with no chance to save anything.
+[[noreturn]] void killApplication();
+
 /// A folder that is deleted with this object.
 struct TemporaryFolder {
     std::filesystem::path path = playtest::makeTemporaryFolder();
