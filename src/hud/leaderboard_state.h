@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "platform/http.h"
 #include "ui/scroll_data.h"
 
 enum class LeaderBoardDisplayState : int { Loading, NoInternet, Success, ConnectionFailed, None };
@@ -17,6 +18,9 @@ struct LeaderboardState {
 
     static inline std::string sGameUrl;     ///< the score service
     static inline std::string strDeviceID;  ///< the player's id there while he is logged out
+    /// The last request for each list: with the player's friends, and without.
+    static inline platform::http::Form formFrndChase, formFrndMission, formTopWithMeChase,
+        formTopWithMeMission;
 
     static inline LeaderBoardDisplayState nLeaderBoard_Chase_DispState{}, nLeaderBoard_Mission_DispState{};
     /// 0 marks the lists as stale.

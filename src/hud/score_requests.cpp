@@ -113,13 +113,14 @@ void requestLists(int gameType) {
     // Until his friends have arrived, a player who is logged in asks like one who is not.
     const bool withFriends = View::pFacebook->isFBLoginSucess() && !ownScoreId().empty();
     const std::string mode = withFriends ? "6" : "4", type = std::to_string(gameType);
-    const Form form =
-        withFriends
-            ? Form{{"uid", ownScoreId()}, {"mode", mode},
-                   {"gametype", type},    {"friendsid", friendIdsEndingIn(ownScoreId())},
-                   {"installid", "0"},    {"lb", "0,1"}}
-            : Form{{"mode", mode}, {"uid", "0"}, {"gametype", type}, {"installid", View::strDeviceID}};
     const bool chase = gameType == Lists_Chase;
+    Form& form = withFriends ? (chase ? View::formFrndChase : View::formFrndMission)
+                             : (chase ? View::formTopWithMeChase : View::formTopWithMeMission);
+    form = withFriends
+               ? Form{{"uid", ownScoreId()}, {"mode", mode},
+                      {"gametype", type},    {"friendsid", friendIdsEndingIn(ownScoreId())},
+                      {"installid", "0"},    {"lb", "0,1"}}
+               : Form{{"mode", mode}, {"uid", "0"}, {"gametype", type}, {"installid", View::strDeviceID}};
     awaitingLists[gameType] = true;
     View::instance().startTask(View::pFacebook->getDatafromURL(
         View::sGameUrl, form, mode, type,

@@ -31,7 +31,11 @@ void setTargetFrameRate(int framesPerSecond);
 
 /// Seconds since 1970-01-01 UTC, by the device's calendar clock.
 double utcSeconds();
-/// Seconds since midnight UTC of the given date.
-double utcSecondsSince(int year, int month, int day);
+
+struct Date {
+    int year, month, day;
+};
+/// Seconds since midnight UTC of that date.
+double utcSecondsSince(Date date);
 
 }  // namespace platform

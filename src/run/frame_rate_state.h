@@ -7,6 +7,8 @@
 /// What the developers' frame-rate display shows.
 struct FrameRateTexts {
     static inline std::string pFps, pSpdParams;
+    /// Spare lines for a developer to put on screen.
+    static inline std::string strTest_1 = "strTest_1 :", strTest1 = "strTest1", strTest = "strTest...";
 };
 
 /// How fast the device draws, and the quality chosen from that.

@@ -117,8 +117,9 @@ void drawLifeCounter() {
 
 void drawCoinCounter() {
     const int digits = digitCount(Constants::nTotNoOfCoins);
-    const Rect area{sx(71), View::rect_HS_KeyCount.y, sx(68), View::rect_HS_KeyCount.height};
-    const float textX = area.center().x - sx(2) * digits;
+    const Rect area =
+        View::rect_samp = {sx(71), View::rect_HS_KeyCount.y, sx(68), View::rect_HS_KeyCount.height};
+    const float textX = View::zz11 = area.center().x - sx(2) * digits;
     Rect& coin = View::rect_HS_CoinImg;
     if (digits > 3) coin.width = coin.height = sx(16) - digits;
     coin.x = textX - (sx(2.5f) + coin.width);

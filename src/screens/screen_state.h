@@ -14,6 +14,7 @@ struct ScreenHistory {
     static inline int nPrevScreenMode = Screen_HomeScreen;
     static inline int nBeforePrevScreenMode = Screen_HomeScreen;
     static inline bool bCanShowAdd = false;  ///< raised at every switch, lowered by the result screens
+    static inline bool bShowHomeScreenAd = false;
 };
 
 /// Which windows stand over the screen. An opener restarts the window's tween and raises its
@@ -65,8 +66,9 @@ struct TouchRoutingState {
 /// What the view's frame update keeps time for. Engine seconds.
 struct ViewTimers {
     static inline float audioclipstartTime = 0, audioclipLength = 0;  ///< of the music that is playing
-    static inline double timeDiff = 0;        ///< when the social network was last asked for requests
-    static inline double timeDifference = 2;  ///< minutes between two such polls
+    static inline double timeDiff = 0;           ///< when the social network was last asked for requests
+    static inline double timeDifference = 2;     ///< minutes between two such polls
+    static inline float fGcCollectStrtTime = 0;  ///< when unused assets were last due for unloading
 };
 
 /// The texts and clocks of the notices that come and go by themselves. Engine seconds.
@@ -99,6 +101,7 @@ struct HomeHintState {
     static inline float fMissionNewTap_StrtTime = 0, fChaseNewTap_StrtTime = 0,
                         fDailyChallange_HandTap_StrtTime = 0, fLuckyWheel_HandTap_StrtTime = 0;
     static inline bool bDailyChallenge_HandAnimEnabled = false;
+    static inline bool bLuckywheelAddingAnimEnabled = false;  ///< icons in flight outlive the way home
     static inline bool bNewBadgeIsInAnim = false;
     static inline float fNewBadgeAnimStrtTime = 0;
 };

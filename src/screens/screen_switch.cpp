@@ -16,6 +16,8 @@ using namespace screens;
 
 namespace {
 
+constexpr float kSecondsBetweenUnloads = 50;
+
 void replay(std::initializer_list<ZUQ_Button*> buttons) {
     for (ZUQ_Button* button : buttons) button->ResetAnimationDatas();
 }
@@ -115,8 +117,11 @@ void enterHome() {
     startFrameRateProbe();
     restartHomeHints();
 
-    hero().pBezierAnimation.clear();
-    hero().nBezierAnimUIelementCount = 0;
+    // Assets stay loaded here, since all of them fit in memory; only the time is kept.
+    if (now() - View::fGcCollectStrtTime > kSecondsBetweenUnloads) View::fGcCollectStrtTime = now();
+
+    if (!View::bLuckywheelAddingAnimEnabled) hero().pBezierAnimation.clear();
+    hero().nBezierAnimUIelementCount = static_cast<int>(hero().pBezierAnimation.size());
     View::bDailyChallenge_GiftAddingAnim = false;
     View::nDailyChallenge_GiftIdx = -1;
 }
@@ -127,6 +132,7 @@ void enterRun() {
     View::pRateit->setCloseButEvents(false);
     View::bCoinWatchVideo_Sound = false;
     View::bCoinWatchVideoEnable = true;
+    View::bLuckywheelAddingAnimEnabled = false;
 }
 
 void enterSaveMe() {
@@ -192,6 +198,7 @@ void ZUQ_GameView::setScreenMode(int screenIDx) {
     nPrevScreenMode = nScreenMode;
     nScreenMode = screenIDx;
 
+    if (nPrevScreenMode == Screen_PurchaseScreen) stopCountingSound();
     if (screenIDx == Screen_MissionCompleted) ADManager::Instance().ShowBox();
     if (screenIDx == Screen_HomeScreen && (bLuckyWheel || pLuckyWheel->bNoSpinAlert)) LuckyWheel_Setup(true);
     reSetAnimationsInCurScreen(screenIDx);

@@ -1,7 +1,6 @@
 // The ways into and round the shop, and the buttons that lead to rewards.
 
 #include "missions/map_api.h"
-#include "platform/audio.h"
 #include "screens/button_actions.h"
 #include "screens/screen_kit.h"
 #include "store/lucky_wheel.h"
@@ -106,8 +105,6 @@ void leaveShop() {
     View::setScreenMode(screenBefore());
     hero().setActivitySpinner(false);
     hero().pBezierAnimation_Group.clear();
-    platform::AudioSource& counting = *hero()._AudioSource2;
-    if (counting.clip() == hero()._AudioClips.at(Sound_ScoreUp)) counting.stop();
 }
 
 bool isLikePageShown() {

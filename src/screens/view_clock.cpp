@@ -3,16 +3,14 @@
 
 namespace {
 
-double secondsSinceJune2017() {
-    return platform::utcSecondsSince(2017, 6, 20);
-}
+constexpr platform::Date June2017{2017, 6, 20};
 
 }  // namespace
 
 std::int64_t ZUQ_GameView::currentTimeSecs() {
-    return static_cast<std::int64_t>(secondsSinceJune2017());
+    return static_cast<std::int64_t>(platform::utcSecondsSince(June2017));
 }
 
 float ZUQ_GameView::currentTimeMins() {
-    return static_cast<float>(secondsSinceJune2017() / 60);
+    return static_cast<float>(platform::utcSecondsSince(June2017) / 60);
 }

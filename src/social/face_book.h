@@ -143,6 +143,13 @@ public:
     RequestMap dictSendReqID;  ///< friends who sent one
     std::string sMeUserID;
 
+    // Bookkeeping that only a real network would need.
+    std::string sMeUserName, strUrl;
+    UserIds strInvitedList;
+    std::unordered_map<std::string, std::string> dictPicUrl;
+    std::unordered_map<std::string, double> delDictSendReqID, delDictAskReqID;
+    double dReqDelTimeDiff = 300;
+
     Action pInitActivateSucess;
     IntAction processDeleteAppReqSucess, processDeleteAppReqFailed;
 

@@ -1,6 +1,8 @@
 // Offering to post a milestone or a new best score on the player's feed, with or without his friends
 // tagged.
 
+#include <fmt/format.h>
+
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/preference.h"
@@ -19,7 +21,6 @@ using C = ZUQ_Constants;
 using View = ZUQ_GameView;
 
 constexpr int kLevelsPerMilestone = 5;
-constexpr int kFriendsPerPage = 5;
 
 /// Draws a panel that slides in from the right and gives its offset. Once it has slid out again
 /// there is none, and `isShown` is lowered.
@@ -58,7 +59,8 @@ std::vector<FriendMap::Row> friendsOnPage(int page) {
     std::vector<FriendMap::Row> rows;
     int index = 0;
     for (const FriendMap::Row& row : *View::fbList)
-        if (row->userName != kOwnEntryName && index++ / kFriendsPerPage + 1 == page) rows.push_back(row);
+        if (row->userName != kOwnEntryName && index++ / View::kFriendsPerTagPage + 1 == page)
+            rows.push_back(row);
     return rows;
 }
 
@@ -144,9 +146,10 @@ void ZUQ_GameView::feedCheckAll() {
 }
 
 void ZUQ_GameView::feedTagListSubmit() {
-    std::string tagged;
+    taggableFriendsString.clear();
     for (const FriendMap::Row& person : *fbList)
-        if (std::exchange(person->isCheckBoxTicked, false)) tagged += person->userID + ",";
+        if (std::exchange(person->isCheckBoxTicked, false)) taggableFriendsString.push_back(person->userID);
     pAnim_feedinvite.restartReversed();
-    pFacebook->FBFeedShare(feedStoryLink(), feedshareSuccess, feedshareFailed, tagged);
+    pFacebook->FBFeedShare(feedStoryLink(), feedshareSuccess, feedshareFailed,
+                           fmt::format("{}", fmt::join(taggableFriendsString, ",")));
 }

@@ -39,6 +39,7 @@ void ZUQ_GameView::loadServiceAddresses() {
 
     const std::string sharePage =
         platform::config::text("webHost") + "/fb/games/comm/brankvel/share/share.php?type=";
+    fbAppInviteUri = platform::config::text("inviteLink");
     whatappShareUrl = sharePage + "0";
     mailShareUrl = sharePage + "1";
     twitterShareUrl = sharePage + "2";

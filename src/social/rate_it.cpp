@@ -24,6 +24,8 @@ constexpr int kMostShows = 7;
 constexpr int kShowsWithShortWait = 3;
 constexpr int kShortWait = 2 * kSecondsPerDay, kLongWait = 7 * kSecondsPerDay;
 constexpr float starWaitingTime = 1;
+/// Despite its name, the stored show times count from this day.
+constexpr platform::Date Jan1st1970{2017, 8, 1};
 
 void leaveFor(const std::string& link, const std::string& analyticsName) {
     ZUQ_GameView::pHero->bCanShowAdOnForeGround = false;
@@ -33,7 +35,8 @@ void leaveFor(const std::string& link, const std::string& analyticsName) {
 
 }  // namespace
 
-ZUQ_RateIt::ZUQ_RateIt() {
+ZUQ_RateIt::ZUQ_RateIt()
+    : starBtn(platform::findTexture(C::_StarImg)), starGrayBtn(platform::findTexture(C::_Star_Empty)) {
     const auto make = [this](int id, const char* picture, Rect rect) {
         ZUQ_Button button(platform::findTexture(picture), id, rect.x, rect.y, rect.width, rect.height);
         button.setListener(this);
@@ -54,7 +57,7 @@ ZUQ_RateIt::ZUQ_RateIt() {
 }
 
 float ZUQ_RateIt::currentTimeInSeconds() {
-    return static_cast<float>(platform::utcSecondsSince(2017, 8, 1));
+    return static_cast<float>(platform::utcSecondsSince(Jan1st1970));
 }
 
 std::string ZUQ_RateIt::toSupportMail() {
@@ -98,8 +101,7 @@ void ZUQ_RateIt::InitAskRateit() {
 
 void ZUQ_RateIt::fillStars(int count) {
     for (int star = 0; star < std::ssize(btnStars); ++star)
-        btnStars[star].changeButtonTexture(
-            platform::findTexture(star < count ? C::_StarImg : C::_Star_Empty));
+        btnStars[star].changeButtonTexture(star < count ? starBtn : starGrayBtn);
 }
 
 void ZUQ_RateIt::ButtonBounceChecking(float _touchX, float _touchY, platform::TouchPhase _touchPhase) {
@@ -179,7 +181,7 @@ void ZUQ_RateIt::RateitNow() {
 }
 
 void ZUQ_RateIt::sendMail() {
-    const std::string subject = fmt::format("{} feedback {} Stars", gameName, nGivenStarCount);
+    const std::string subject = fmt::format("{}{} Stars", subjTxt, nGivenStarCount);
     leaveFor(fmt::format("mailto:{}?subject={}&body={}", platform::http::formEncode(toSupportMail()),
                          escapedForLink(subject), escapedForLink(bodyTxt)),
              "FeedBackMail");

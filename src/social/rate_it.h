@@ -71,7 +71,10 @@ public:
 
 private:
     static constexpr const char* gameName = "Brankvel";
+    static inline const std::string subjTxt = gameName + std::string(" feedback ");
     static std::string toSupportMail();
+
+    Texture starBtn, starGrayBtn;
 
     /// Shows the chosen stars for a moment, then answers them.
     Task timeDelay(int stars);

@@ -15,8 +15,16 @@ using C = ZUQ_Constants;
 using View = ZUQ_GameView;
 using platform::TextAnchor;
 
+// In reference units. The first window slides to the middle of the screen instead of its own y.
+constexpr Rect rect_AskRateBg{40, 170, 240, 130}, rect_RatenowBg{30, 110, 260, 230},
+    rectTxtArea{65, 204, 180, 90};
+
 constexpr float kThanksSeconds = 2;
 constexpr const char* kFeedbackControl = "rateItFeedback";
+
+Rect inPixels(Rect rect) {
+    return scaledRect(rect.x, rect.y, rect.width, rect.height);
+}
 
 void drawWindow(Rect window, ZUQ_Button& close) {
     drawPicture(C::_RateitBg, window);
@@ -57,14 +65,14 @@ void ZUQ_RateIt::drawRateItAlert() {
 }
 
 void ZUQ_RateIt::DrawAskRateit() {
-    constexpr float kHeight = 130;
+    constexpr float kHeight = rect_AskRateBg.height;
     constexpr float kRestY = (kReferenceHeight - kHeight) / 2;
     const float y = pAnimator_Ask.getIsReverse()
                         ? pAnimator_Ask.easeFunctions(-kHeight, kRestY, 1, Back_easeIn)
                         : pAnimator_Ask.easeFunctions(0, kRestY, 1.5f, Back_easeOut);
     if (pAnimator_Ask.hasClosed()) return setCloseButEvents(false);
 
-    drawWindow(scaledRect(40, y, 240, kHeight), btnClose);
+    drawWindow(scaledRect(rect_AskRateBg.x, y, rect_AskRateBg.width, kHeight), btnClose);
     write(scaledRect(56, y, 210, 80), C::RateYourExp, 12);
     for (ZUQ_Button& star : btnStars) {
         star.setY(sy(y + 67));
@@ -77,7 +85,7 @@ void ZUQ_RateIt::DrawAskRateit() {
 }
 
 void ZUQ_RateIt::DrawRateNow() {
-    drawWindow(scaledRect(30, 110, 260, 230), btnClose);
+    drawWindow(inPixels(rect_RatenowBg), btnClose);
     write(scaledRect(60, 35, 200, 200), C::Like + " " + gameName + "?", 16, colors::kYellow);
     write(scaledRect(60, 115, 200, 200),
           C::ThanksForPlaying + " " + gameName + ",\n" + C::MomentToRateUs + ".\n \n" +
@@ -98,7 +106,7 @@ void ZUQ_RateIt::DrawfeedbackView() {
 
 void ZUQ_RateIt::drawFeedbackText() {
     const Rect paper = scaledRect(60, 200, 190, 100);
-    const Rect textArea = scaledRect(65, 204, 180, 90);
+    const Rect textArea = inPixels(rectTxtArea);
     platform::TextStyle guiStyle_FeedBack;
     guiStyle_FeedBack.font = platform::loadFont(C::Font_LemonR);
     guiStyle_FeedBack.fontSize = fontPixels(11);

@@ -89,7 +89,9 @@ void renewOffer(const Channel& channel) {
 void drawChannel(const Channel& channel, float slide) {
     drawShifted(*channel.button, slide);
     const Rect button = channel.button->hitArea();
-    if (channel.isAvailable) drawLifeBadge({button.x + sx(30), button.y - sy(14)}, channel.lives);
+    const float adjX = sx(41), adjY = sy(25);  // where the badge hangs on the button's corner
+    if (channel.isAvailable)
+        drawLifeBadge({button.x + adjX - sx(11), button.y - adjY + sy(11)}, channel.lives);
 
     const Rect plate = movedBy(scaledRect(20 - 29, 10 - 9, 58, 18), button.x, button.yMax());
     const int size = View::CalculateFontSize(scaledRect(0, 0, 48, 14), 0.7f, channel.status, fontPixels(5),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -60,15 +61,23 @@ struct FeedStoryState {
     static inline std::string feedLeveld, feedChaseScore;
     static inline bool bnormalFeedShare = false;  ///< no friends are tagged
     static inline bool bpermissionYes = false;
-    static inline std::int64_t feedShareTime = 0;  ///< seconds of the view clock
-    static inline int currentPage = 1;             ///< of the tag-friends window
+    static inline std::int64_t feedShareTime = 0;                  ///< seconds of the view clock
+    static inline int currentPage = 1;                             ///< of the tag-friends window
+    static inline std::vector<std::string> taggableFriendsString;  ///< the ids tagged in the last story
+
+    // For a network that hands out the friends to tag page by page. Ours lists them all at the login.
+    static constexpr int kFriendsPerTagPage = 5;
+    static inline std::array<Texture, kFriendsPerTagPage + 1> tex;
+    static inline std::array<bool, kFriendsPerTagPage + 1> feedElementLoading{false, false, false,
+                                                                              false, false, true};
+    static inline bool showLoading = true, nextBtnEnabled = true;
 };
 
 /// Sharing the game for lives. A channel's reward is available, then pending (1), then granted;
 /// its time is that of the last rewarded share, in seconds of the view clock.
 struct ShareState {
     static inline std::string shareTitle, shareMsg, shareURL, fbLogInTxt;
-    static inline std::string whatappShareUrl, mailShareUrl, twitterShareUrl, smsShareUrl;
+    static inline std::string whatappShareUrl, mailShareUrl, twitterShareUrl, smsShareUrl, fbAppInviteUri;
 
     static inline bool canfbShare = false, canwhatsappShare = false, cantwitterShare = false,
                        canmailShare = false, cansmsShare = false, caninstaShare = false;

@@ -25,7 +25,8 @@ std::string ZUQ_AdManager::adInfoUrl() {
 }
 
 double ZUQ_AdManager::currentTimeMillis() {
-    return platform::utcSecondsSince(2017, 1, 1) * 1000;
+    constexpr platform::Date Jan1st2017{2017, 1, 1};
+    return platform::utcSecondsSince(Jan1st2017) * 1000;
 }
 
 void ZUQ_AdManager::RequestInterstitial() {

@@ -6,12 +6,14 @@
 
 class ADManager {
 public:
-    static ADManager Instance() { return {}; }
+    static ADManager Instance() { return mInstance ? *mInstance : ADManager{}; }
 
     /// Asks for an interstitial. A failure of the service is only logged.
     void ShowBlackAd() const;
     /// Asks for the treasure box.
     void ShowBox() const;
+
+    static inline const ADManager* mInstance = nullptr;
 };
 
 /// On each of the publisher's canvases. While any is up, the game draws no interface.

@@ -22,12 +22,14 @@ void CommonButton::OnPointerDown(int button) {
     if (button != kPrimaryButton) return;
     fire(m_OnClick);
     isDown = true;
+    _pointerEventData = button;
 }
 
 void CommonButton::OnPointerUp(int button) {
     if (button != kPrimaryButton) return;
     fire(m_OnTouchUp);
     isDown = false;
+    _pointerEventData.reset();
 }
 
 void CommonButton::OnPointerEnter(int button) {

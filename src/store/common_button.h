@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/types.h"
 #include "platform/behaviour.h"
@@ -39,4 +40,5 @@ private:
 
     Ref<CanvasGroup> m_CanvasGroup;
     bool isDown = false;
+    std::optional<int> _pointerEventData;  ///< the pointer button that holds it
 };

@@ -79,5 +79,6 @@ std::int64_t ZUQ_LifeCalc::getRemainingTimeFrLifeAdding() const {
 }
 
 std::int64_t ZUQ_LifeCalc::getSeconds_sinceReferenceTime() {
-    return static_cast<std::int64_t>(platform::utcSecondsSince(2016, 10, 3));
+    constexpr platform::Date referenceDateTime{2016, 10, 3};
+    return static_cast<std::int64_t>(platform::utcSecondsSince(referenceDateTime));
 }

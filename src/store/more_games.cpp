@@ -29,7 +29,7 @@ bool renewStamp(const char* key, float now, float interval) {
 }  // namespace
 
 bool ZUQ_GameView::CanShowStartUpAlerts() {
-    const auto minutes = static_cast<float>(platform::utcSecondsSince(2017, 6, 6) / 60);
+    const auto minutes = static_cast<float>(platform::utcSecondsSince({2017, 6, 6}) / 60);
     return renewStamp(C::playerPref_startUpAlert, minutes, kMinutesBetweenStartUpAlerts);
 }
 
@@ -56,8 +56,10 @@ bool ZUQ_GameView::canEnable_NewBadge_in_MoreGames_HomeScreen() {
 
 bool ZUQ_GameView::canEnableMoreGamesButtonInPurchaseWindow() {
     const double elapsed = currentTimeSecs() - dMoregamesLastShownIntervalTimeSec;
-    const bool countDownAtZero = std::fmod(elapsed, kSecondsPerDay) == 0;
-    return countDownAtZero || elapsed >= kSecondsPerDay || didClickMoreGames == 0;
+    const double interval =
+        dMoregamesLastShownTimeHrs * dMoregamesLastShownTimeMins * dMoregamesLastShownTimeSecs;
+    const bool countDownAtZero = std::fmod(elapsed, interval) == 0;
+    return countDownAtZero || elapsed >= interval || didClickMoreGames == 0;
 }
 
 void ZUQ_GameView::Moregames_window() {
@@ -68,5 +70,5 @@ void ZUQ_GameView::Moregames_window() {
     drawGreyOverlay();
     drawPicture(C::MoregamesTitle, page.rectTitlePos);
     pZuq_Textures->drawBorder(frame, sx(2), Border_White);
-    btn_MoregameClose.Draw_Button();
+    drawPicture(C::_CloseRect, btn_MoregameClose.hitArea());
 }

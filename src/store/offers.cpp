@@ -70,7 +70,7 @@ void giveCombo(ZUQ_Hero& hero, int& onOffer, const char* key, const Bundle& bund
 
 void requestVideoFor(Grant grant) {
     EventEx::InvokVideoEvent(View::instance().object(),
-                             [grant](const std::string&) { (View::pHero->*grant)(); });
+                             [grant](const std::string&) { (View::Hero_M_S->*grant)(); });
 }
 
 void playClick() {

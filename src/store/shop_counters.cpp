@@ -15,50 +15,64 @@ namespace {
 using C = ZUQ_Constants;
 using View = ZUQ_GameView;
 
-class CountUp {
-public:
-    void start(int amount) {
-        granted = uncounted = uncounted + amount;
-        enter(Stage::Swelling);
-    }
-
-    void advance() {
-        if (stage == Stage::Idle) return;
-        if (stage == Stage::Counting) {
-            const float share = tween.easeFunctions(0, 1, kStageSeconds, Linear);
-            uncounted = tween.isAnimFinished() ? 0 : granted - static_cast<int>(granted * share);
-        } else {
-            scale = tween.easeFunctions(1, kSwollenScale, kStageSeconds, Back_easeOut);
-        }
-        if (!tween.isAnimFinished()) return;
-        enter(stage == Stage::Swelling   ? Stage::Counting
-              : stage == Stage::Counting ? Stage::Shrinking
-                                         : Stage::Idle);
-    }
-
-    bool isCounting() const { return stage == Stage::Counting; }
-
-    float scale = 1;
-    int uncounted = 0;  ///< the part of the balance that the counter does not show yet
-
-private:
-    enum class Stage { Idle, Swelling, Counting, Shrinking };
+struct CountUp {
     static constexpr float kStageSeconds = 1;
     static constexpr float kSwollenScale = 1.5f;
 
-    void enter(Stage next) {
-        stage = next;
+    bool& isRunning;
+    bool& isCounting;
+    int& from;
+    int& to;
+    ZUQ_Animator tween{};
+    float scale = 1;
+    int uncounted = 0;  ///< the part of the balance that the counter does not show yet
+
+    /// Takes along whatever an earlier grant has left uncounted.
+    void start(int before, int after) {
+        from = before - uncounted;
+        to = after;
+        uncounted = to - from;
+        isRunning = true;
+        isCounting = false;
         tween.resetAllValues();
-        tween.setIsReverse(next == Stage::Shrinking);
-        if (next == Stage::Idle) scale = 1;
     }
 
-    Stage stage = Stage::Idle;
-    ZUQ_Animator tween;
-    int granted = 0;
+    void advance() {
+        if (isCounting)
+            count();
+        else if (isRunning)
+            swellOrShrink();
+    }
+
+    void count() {
+        const float share = tween.easeFunctions(0, 1, kStageSeconds, Linear);
+        uncounted = static_cast<int>((to - from) * (1 - share));
+        if (!tween.isAnimFinished()) return;
+        uncounted = 0;
+        isCounting = false;
+        tween.restartReversed();
+    }
+
+    void swellOrShrink() {
+        scale = tween.easeFunctions(1, kSwollenScale, kStageSeconds, Back_easeOut);
+        if (tween.hasClosed()) {
+            scale = 1;
+            isRunning = false;
+        } else if (tween.isAnimFinished()) {
+            isCounting = true;
+            tween.resetAllValues();
+        }
+    }
 };
 
-std::array<CountUp, kCurrencyCount> countUps;
+std::array<CountUp, kCurrencyCount> countUps = {{
+    {View::bPurchaseWindow_LifeAdd, View::bPurchaseWindow_LifeCountScroll,
+     View::nPurchaseWindow_Anim_Life_Src, View::nPurchaseWindow_Anim_Life_Des},
+    {View::bPurchaseWindow_KeyAdd, View::bPurchaseWindow_KeyCountScroll, View::nPurchaseWindow_Anim_Key_Src,
+     View::nPurchaseWindow_Anim_Key_Des},
+    {View::bPurchaseWindow_coinAdd, View::bPurchaseWindow_CoinCountScroll,
+     View::nPurchaseWindow_Anim_Coin_Src, View::nPurchaseWindow_Anim_Coin_Des},
+}};
 
 /// Reference units from the corner of the counter's rectangle.
 struct CounterLayout {
@@ -108,7 +122,7 @@ void keepCountingSound(bool counting) {
 }  // namespace
 
 void ZUQ_GameView::purchase_Items_Adding_Anim(int type, int src, int dest) {
-    if (type >= 0 && type < kCurrencyCount) countUps[type].start(dest - src);
+    if (type >= 0 && type < kCurrencyCount) countUps[type].start(src, dest);
 }
 
 void drawCounterNumber(Rect rect, int number) {
@@ -123,5 +137,6 @@ void drawShopCounters() {
         countUps[currency].advance();
         drawCounter(currency);
     }
-    keepCountingSound(std::ranges::any_of(countUps, &CountUp::isCounting));
+    keepCountingSound(
+        std::ranges::any_of(countUps, [](const CountUp& countUp) { return countUp.isCounting; }));
 }

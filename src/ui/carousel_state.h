@@ -5,6 +5,7 @@
 
 #include "core/types.h"
 #include "platform/input.h"
+#include "ui/animator.h"
 
 namespace platform {
 class Animator;
@@ -64,6 +65,7 @@ struct CarouselState {
 
     // The coins that fly from the wallet to a hero just bought
     static constexpr int coins_ary = 10;
+    static inline ZUQ_Animator coin_move;
     static inline bool coins_fission = false;
     static inline std::array<Vec2, coins_ary> coin_curve;      ///< reference units
     static inline std::array<float, coins_ary> coin_move_tym;  ///< each coin's progress

@@ -18,6 +18,8 @@ struct HomeWidgets {
     static inline int fontSize_HS_MenuBar = 0, fontSize_HS_Chase_Mission = 0;
     /// Reference units once the counters have been drawn, shrinking as the numbers grow.
     static inline int fontSize_HS_LifeCount = 0, fontSize_HS_CoinCount = 0, fontSize_HS_KeyCount = 0;
+    static inline Rect rect_samp;  ///< the room of the coin counter
+    static inline float zz11 = 0;  ///< where its number begins
     static inline ZUQ_Sprites pZUQ_Sprites_Chase_NewTap, pZUQ_Sprites_Mission_NewTap,
         pZUQ_Sprites_DailyChallange_HandTap;
 };

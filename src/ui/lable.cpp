@@ -19,37 +19,37 @@ Vec2 thinned(Vec2 offset) {
     return offset * std::min(1.0f, std::max(platform::screenWidth() / kPhoneWidth, 1 / pixels));
 }
 
-/// One text in one place, painted layer by layer.
-class Layers {
-public:
-    Layers(Rect rect, const std::string& text, const platform::Font& font, int size, TextAnchor anchor,
-           bool wrap)
-        : rect_(rect),
-          text_(text),
-          style_{.font = font, .fontSize = std::max(size, 1), .anchor = anchor, .wordWrap = wrap} {}
+/// One text in one place, painted layer by layer. The GUI transform is left as it was.
+struct Layers {
+    Rect rect;
+    const std::string& text;
+    platform::TextStyle& style;
+    Color color;
+    float strokeWidth = 0;
+    Color strokeColor{};
+    Vec2 shadow{};
+    Color shadowColor{};
+    float angle = 0;
+    Vec2 pivot{};
 
-    void fill(Color color) { paint({0, 0}, color); }
+    void draw(const platform::Font& font, int size, TextAnchor anchor, bool wrap) const {
+        if (!gui::isRepaint()) return;
+        style = {.font = font, .fontSize = std::max(size, 1), .anchor = anchor, .wordWrap = wrap};
+        const gui::SavedState saved;
+        if (angle != 0) gui::rotateAround(angle, pivotOf(rect, pivot));
 
-    // A stroke or shadow of no width would lie hidden under the fill, and only muddy its edges.
-    void stroke(float width, Color color) {
-        if (width == 0) return;
-        for (const Vec2& offset : {Vec2(-width, 0), Vec2(width, 0), Vec2(0, -width), Vec2(0, width)})
-            paint(thinned(offset), color);
+        // A stroke or shadow of no width would lie hidden under the fill, and only muddy its edges.
+        if (strokeWidth != 0)
+            for (const Vec2& side : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)})
+                paint(thinned(side * strokeWidth), strokeColor);
+        if (shadow != Vec2(0)) paint(thinned(shadow), shadowColor);
+        paint({0, 0}, color);
     }
 
-    void shadow(Vec2 offset, Color color) {
-        if (offset != Vec2(0)) paint(thinned(offset), color);
+    void paint(Vec2 offset, Color layerColor) const {
+        style.color = layerColor;
+        gui::label(movedBy(rect, offset.x, offset.y), text, style);
     }
-
-private:
-    void paint(Vec2 offset, Color color) {
-        style_.color = color;
-        gui::label(movedBy(rect_, offset.x, offset.y), text_, style_);
-    }
-
-    Rect rect_;
-    const std::string& text_;
-    platform::TextStyle style_;
 };
 
 }  // namespace
@@ -65,61 +65,78 @@ platform::Font ZUQ_Lable::getFont(const std::string& key) const {
     return found == FontDict.end() ? platform::Font{} : found->second;
 }
 
-void ZUQ_Lable::DrawLableFromCenter(Rect position, const std::string& text, const std::string& fontKey,
+void ZUQ_Lable::DrawLableFromCenter(Rect position, const std::string& text, const std::string& /*fontKey*/,
                                     int fontSize, TextAnchor txtAlignment, bool isWordWrapNeed,
                                     Color fontColor, float strokeWidth, Color strokeColor, Vec2 ShadowWidth,
                                     Color shadowColor, float rotaionAngle, Vec2 rotationPivot) const {
-    DrawLable(movedBy(position, -position.width / 2, -position.height / 2), text, fontKey, fontSize,
-              txtAlignment, isWordWrapNeed, fontColor, strokeWidth, strokeColor, ShadowWidth, shadowColor,
-              rotaionAngle, rotationPivot);
+    const Rect centred = movedBy(position, -position.width / 2, -position.height / 2);
+    Layers{centred,      text,        style_drawLablefromCentre,
+           fontColor,    strokeWidth, strokeColor,
+           ShadowWidth,  shadowColor, rotaionAngle,
+           rotationPivot}
+        .draw(m_font, fontSize, txtAlignment, isWordWrapNeed);
 }
 
-void ZUQ_Lable::DrawLable(Rect position, const std::string& text, const std::string& fontKey, int fontSize,
-                          TextAnchor txtAlignment, bool isWordWrapNeed, Color fontColor, float strokeWidth,
-                          Color strokeColor, Vec2 ShadowWidth, Color shadowColor, float rotaionAngle,
-                          Vec2 rotationPivot) const {
-    const gui::SavedState saved;
-    if (rotaionAngle != 0) gui::rotateAround(rotaionAngle, pivotOf(position, rotationPivot));
-    DrawLable(position, text, fontKey, fontSize, txtAlignment, isWordWrapNeed, fontColor, strokeWidth,
-              strokeColor, ShadowWidth, shadowColor);
+void ZUQ_Lable::DrawLable(Rect position, const std::string& text, const std::string& /*fontKey*/,
+                          int fontSize, TextAnchor txtAlignment, bool isWordWrapNeed, Color fontColor,
+                          float strokeWidth, Color strokeColor, Vec2 ShadowWidth, Color shadowColor,
+                          float rotaionAngle, Vec2 rotationPivot) const {
+    Layers{position,     text,        style_StrokeShadowRotation,
+           fontColor,    strokeWidth, strokeColor,
+           ShadowWidth,  shadowColor, rotaionAngle,
+           rotationPivot}
+        .draw(m_font, fontSize, txtAlignment, isWordWrapNeed);
 }
 
 void ZUQ_Lable::DrawLable(Rect position, const std::string& text, const std::string& /*fontKey*/,
                           int fontSize, TextAnchor txtAlignment, bool isWordWrapNeed, Color fontColor,
                           float strokeWidth, Color strokeColor, Vec2 ShadowWidth, Color shadowColor) const {
-    if (!gui::isRepaint()) return;
-    Layers layers(position, text, m_font, fontSize, txtAlignment, isWordWrapNeed);
-    layers.stroke(strokeWidth, strokeColor);
-    layers.shadow(ShadowWidth, shadowColor);
-    layers.fill(fontColor);
+    Layers{position, text, style_StrokeShdow, fontColor, strokeWidth, strokeColor, ShadowWidth, shadowColor}
+        .draw(m_font, fontSize, txtAlignment, isWordWrapNeed);
 }
 
-void ZUQ_Lable::DrawLable(Rect position, const std::string& text, const std::string& fontKey, int fontSize,
-                          TextAnchor txtAlignment, bool isWordWrapNeed, Color fontColor, float strokeWidth,
-                          Color strokeColor) const {
-    DrawLable(position, text, fontKey, fontSize, txtAlignment, isWordWrapNeed, fontColor, strokeWidth,
-              strokeColor, Vec2(0), colors::kClear);
+void ZUQ_Lable::DrawLable(Rect position, const std::string& text, const std::string& /*fontKey*/,
+                          int fontSize, TextAnchor txtAlignment, bool isWordWrapNeed, Color fontColor,
+                          float strokeWidth, Color strokeColor) const {
+    Layers{position, text, style_Stroke, fontColor, strokeWidth, strokeColor}.draw(
+        m_font, fontSize, txtAlignment, isWordWrapNeed);
 }
 
-void ZUQ_Lable::DrawLable(Rect position, const std::string& text, const std::string& fontKey, int fontSize,
-                          TextAnchor txtAlignment, bool isWordWrapNeed, Color fontColor, Vec2 ShadowWidth,
-                          Color shadowColor) const {
-    DrawLable(position, text, fontKey, fontSize, txtAlignment, isWordWrapNeed, fontColor, 0, colors::kClear,
-              ShadowWidth, shadowColor);
+void ZUQ_Lable::DrawLable(Rect position, const std::string& text, const std::string& /*fontKey*/,
+                          int fontSize, TextAnchor txtAlignment, bool isWordWrapNeed, Color fontColor,
+                          Vec2 ShadowWidth, Color shadowColor) const {
+    Layers{.rect = position,
+           .text = text,
+           .style = style_Shadow,
+           .color = fontColor,
+           .shadow = ShadowWidth,
+           .shadowColor = shadowColor}
+        .draw(m_font, fontSize, txtAlignment, isWordWrapNeed);
 }
 
-void ZUQ_Lable::DrawLable(Rect position, const std::string& text, const std::string& fontKey, int fontSize,
-                          Color fontColor, TextAnchor txtAlignment, bool isWordWrapNeed, float rotationAngle,
-                          float pivotX, float pivotY) const {
-    if (rotationAngle != 0) gui::rotateAround(rotationAngle, pivotOf(position, {pivotX, pivotY}));
-    DrawLable(position, text, fontKey, fontSize, txtAlignment, isWordWrapNeed, fontColor, 0, colors::kClear);
+void ZUQ_Lable::DrawLable(Rect position, const std::string& text, const std::string& /*fontKey*/,
+                          int fontSize, Color fontColor, TextAnchor txtAlignment, bool isWordWrapNeed,
+                          float rotationAngle, float pivotX, float pivotY) const {
+    Layers{.rect = position,
+           .text = text,
+           .style = style_Roation,
+           .color = fontColor,
+           .angle = rotationAngle,
+           .pivot = {pivotX, pivotY}}
+        .draw(m_font, fontSize, txtAlignment, isWordWrapNeed);
     if (rotationAngle != 0) gui::setMatrix(gui::Matrix(1));
 }
 
 void ZUQ_Lable::DrawLable(float x, float y, float w, float h, const std::string& text,
-                          const std::string& fontKey, int fontSize, Color fontColor, TextAnchor txtAlignment,
-                          bool isWordWrapNeed, float rotaionAngle, float pivotX, float pivotY) const {
-    DrawLable({x, y, w, h}, text, fontKey, fontSize, fontColor, txtAlignment, isWordWrapNeed, rotaionAngle,
-              pivotX, pivotY);
+                          const std::string& /*fontKey*/, int fontSize, Color fontColor,
+                          TextAnchor txtAlignment, bool isWordWrapNeed, float rotaionAngle, float pivotX,
+                          float pivotY) const {
+    Layers{.rect = {x, y, w, h},
+           .text = text,
+           .style = style_Old,
+           .color = fontColor,
+           .angle = rotaionAngle,
+           .pivot = {pivotX, pivotY}}
+        .draw(m_font, fontSize, txtAlignment, isWordWrapNeed);
     gui::setMatrix(gui::Matrix(1));
 }

@@ -51,4 +51,9 @@ public:
 
     std::unordered_map<std::string, platform::Font> FontDict;
     platform::Font m_font;
+
+private:
+    /// Each form of drawing has its own, and sets it afresh at every call.
+    mutable platform::TextStyle style_drawLablefromCentre, style_StrokeShadowRotation, style_StrokeShdow,
+        style_Stroke, style_Shadow, style_Roation, style_Old;
 };

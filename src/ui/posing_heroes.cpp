@@ -112,6 +112,7 @@ void ZUQ_GameView::Instantiate_3DGUIcharacters() {
 }
 
 void ZUQ_GameView::InstantiateCharacter_select() {
+    menu_btn_rotAng = 2;
     for (int index = 0; index < kCarouselHeroCount; ++index) {
         const Vec3 place = pointOnCarousel(character_angle, characters_circle_radius, -1000.19f);
         characters_List[index] = makePosingHero(index, {"option_", place, 180 - ang_btwn_Characters * index,

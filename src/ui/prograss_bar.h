@@ -24,6 +24,7 @@ public:
     float fillerX = 0, fillerY = 0, fillerCurWidth = 0, fillerCurHeight = 0;
     float Initial_fillerWidth = 0, Initial_fillerX = 0, Initial_fillerHeight = 0, Initial_fillerY = 0;
     Texture containerTexture, fillerTexture;
+    bool isLeftToRight = false;  ///< fill_dir decides
     int fill_dir = Fill_FromLeft;
     float curPrograssVal = 0;
     float totPrograssVal = 1;

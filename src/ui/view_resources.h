@@ -22,6 +22,7 @@ class zuqSocialShare;
 /// The managers that the game reaches through the view. Each is set when the view starts.
 struct ViewManagers {
     static inline ZUQ_Hero* pHero = nullptr;
+    static inline ZUQ_Hero* Hero_M_S = nullptr;  ///< the same hero, as the receiver of the shop's grants
     static inline ZUQ_Textures* pZuq_Textures = nullptr;
     static inline ZUQ_Lable* pZuq_Lable = nullptr;
     static inline MapAPI* pMapObj = nullptr;

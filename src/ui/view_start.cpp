@@ -4,6 +4,7 @@
 #include "missions/map_api.h"
 #include "platform/assets.h"
 #include "platform/clock.h"
+#include "platform/config.h"
 #include "platform/preferences.h"
 #include "social/face_book.h"
 #include "social/leaderboard_achievements.h"
@@ -70,6 +71,10 @@ void loadNickname() {
 }
 
 void startAds() {
+    View::sAndInterID = platform::config::text("androidInterstitialId");
+    View::sAndRewardID = platform::config::text("androidVideoId");
+    View::sIOSInterID = platform::config::text("iosInterstitialId");
+    View::sIOSRewardID = platform::config::text("iosVideoId");
     View::pAds = theView->own<ZUQ_AdManager>(ZUQ_AdManager::adInfoUrl());
     View::pAds->delegateRewardedVideoAd = View::delegateRewardedVideoAd;
     View::pAds->delegateRewardedVideoAdClosed = View::delegateRewardedVideoAd_CloseBut;
@@ -83,6 +88,7 @@ void startSocialNetwork() {
     View::pFacebook = theView->own<lib_FaceBook>("Brankvel1.db", View::fbAppActivatedSucess);
     View::pFacebook->nPicSize = 100;
     View::timeDiff = platform::gameTime();
+    for (int row = 0; row < View::kFriendsPerTagPage; ++row) View::tex[row] = Texture(1, 1);
     View::timeTorRefreshFBlistDict = View::currentTimeSecs();
 
     View::pMissionLevelComplitedInfo = View::gameMissionsLeveUpItems;
@@ -137,7 +143,7 @@ ZUQ_GameView& ZUQ_GameView::instance() {
 
 void ZUQ_GameView::_Start() {
     theView = this;
-    pHero = &*object().get<ZUQ_Hero>();
+    Hero_M_S = pHero = &*object().get<ZUQ_Hero>();
 
     loadTextures();
     loadAllCollectionImages();
@@ -147,6 +153,7 @@ void ZUQ_GameView::_Start() {
     setScreenMode(Screen_None);
     buildWidgets();
     loadNickname();
+    fGcCollectStrtTime = platform::gameTime();
 
     pMapObj = own<MapAPI>();
     startAds();

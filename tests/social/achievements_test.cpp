@@ -54,6 +54,32 @@ TEST_F(Achievements, EachHasItsOwnIdAndATitle) {
     }
 }
 
+TEST_F(Achievements, TheServicesLeaderboardsOpenFromTheMenu) {
+    View::pLeaderBoard->OnAddScoreToLeaderBorad(Ids::leaderboard_chase_leaders, 123456);
+    for (const ZUQ_Button* button :
+         {&View::But_HS_Menu, &View::But_Menu_LeaderBoard, &View::But_Menu_GoogleLB})
+        playtest::press(game, *button);
+    EXPECT_TRUE(platform::engine::isOverlayShowing());
+    game.back();
+    EXPECT_FALSE(platform::engine::isOverlayShowing());
+    EXPECT_EQ(View::nScreenMode, Screen_Menu);
+}
+
+TEST_F(PlatformTest, TheSignInAlertIsDueEveryFifthLaunchUntilItsButtonSignsIn) {
+    failNext(Call::SignIn);
+    bootToHome(game);
+    std::vector<int> launches;
+    for (int launch = 2; launch < 40; ++launch)
+        if (View::pLeaderBoard->isGpluseSigninChecking()) launches.push_back(launch);
+    EXPECT_EQ(launches, (std::vector{6, 11, 16, 21}));
+
+    View::bIsShowGPluseLoginAlert = true;
+    game.wait(1.5);
+    playtest::press(game, View::btnGpluseSignin);
+    EXPECT_FALSE(View::bIsShowGPluseLoginAlert);
+    EXPECT_TRUE(View::pLeaderBoard->isLogInSucess());
+}
+
 TEST_F(PlatformTest, AchievementsWaitForASignInWhichTheirButtonMakes) {
     failNext(Call::SignIn);
     bootToHome(game);

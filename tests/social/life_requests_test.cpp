@@ -6,6 +6,7 @@
 #include "social/face_book.h"
 #include "support/balances.h"
 #include "ui/game_view.h"
+#include "ui/textures.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST_F(Friends, OnlyTheFirstLoginGivesLivesAndALogoutForgetsTheAccount) {
     failNext(Call::LogIn);
     logIn();
     EXPECT_FALSE(View::pFacebook->isFBLoginSucess());
+    EXPECT_EQ(View::pToastText, ZUQ_Constants::Tst_LoginFailed);
     EXPECT_EQ(lives(), 12);
 
     press(View::But_MailBox_FBConnect);
@@ -112,6 +114,100 @@ TEST_F(Friends, AFailedSendKeepsTheWindowOpenForAnotherTry) {
     EXPECT_EQ(View::pToastText, ZUQ_Constants::Tst_SendSuccess);
     EXPECT_FALSE(View::bHS_sendlife);
     EXPECT_EQ(lives(), 17);
+}
+
+TEST_F(Friends, OfflineNoWindowOpensAndAnAcceptedGiftWaitsForTheNetwork) {
+    logIn();
+    press(View::But_HS_MailBox);
+    press(View::But_Mail_CheckAll);
+    platform::http::setReachable(false);
+    press(View::But_Mail_Accept);
+    EXPECT_EQ(View::pToastText, ZUQ_Constants::Tst_SendFailed);
+    if (View::bHS_mailbox) press(View::But_MailBox_Close);
+
+    for (const ZUQ_Button* opener : {&View::But_HS_MailBox, &View::But_HS_SendLife}) {
+        press(*opener);
+        EXPECT_TRUE(View::bNoInternetAlert);
+        EXPECT_FALSE(View::bHS_mailbox || View::bHS_sendlife);
+        press(View::But_NoInternetAlertOK);
+    }
+    EXPECT_EQ(lives(), 17);
+
+    platform::http::setReachable(true);
+    acceptAllMail();
+    EXPECT_EQ(lives(), 18);
+    EXPECT_TRUE(View::listAskSend.empty());
+}
+
+TEST_F(Friends, AFailedAskBringsNoGifts) {
+    logIn();
+    failNext(Call::SendRequest);
+    askEveryone();
+    EXPECT_EQ(View::pToastText, ZUQ_Constants::Tst_RequestFailed);
+    press(View::But_MailBox_Close);
+    EXPECT_EQ(View::listAskSend.size(), 2u);
+}
+
+TEST_F(Friends, APlayerWithNoneIsNotLeftLoadingAndAnInviteRewardsTwiceADay) {
+    platform::local::loseAllFriends();
+    logIn();
+    press(View::But_HS_SendLife);
+    EXPECT_TRUE(View::isFbFriendListCompleted);
+    EXPECT_TRUE(View::listSendLife.empty());
+
+    for (const auto& [hoursLater, expected] : {std::pair{0, 19}, {11, 19}, {2, 21}}) {
+        game.shiftUtc(hoursLater * 3600);
+        game.frame();
+        View::AppInviteSucess("");
+        EXPECT_EQ(lives(), expected);
+    }
+    EXPECT_FALSE(View::bHS_sendlife);
+}
+
+TEST_F(Friends, OnlyPicturesThatArrivedAreCached) {
+    const char* withoutPicture = kSampleFriends[0].id;
+    const std::string png = Texture(100, 100).encodePng();
+    platform::http::serveLocally("local://pictures/", [=](const std::string& url, auto&) {
+        return url.find(withoutPicture) == url.npos ? platform::http::Response{"", png}
+                                                    : platform::http::Response{"gone", ""};
+    });
+    logIn();
+    EXPECT_FALSE(View::pZuq_Textures->ImageDict.contains(withoutPicture));
+    EXPECT_EQ(View::pZuq_Textures->GetTexture(kSampleFriends[1].id).width(), 100);
+}
+
+TEST_F(Friends, ALoginFromTheFreeTabOpensThePageThatWaitedToBeLiked) {
+    View::bLikeReGamePage = true;
+    logIn();
+    EXPECT_FALSE(View::bHS_like);
+
+    press(View::But_HS_FreeLife);
+    View::pFacebook->FBLogin(View::FBLoginCompleted, View::FBLoginFailed);
+    game.wait(0.1);
+    EXPECT_TRUE(View::bHS_like);
+    EXPECT_FALSE(View::bLikeReGamePage);
+}
+
+TEST_F(Friends, AStoryWithTagsAsksForPermissionUntilItIsGivenAndThenForTheFriends) {
+    logIn();
+    View::postFeedStory(MissionCompleted, "5", "0");
+    View::bnormalFeedShare = false;
+    game.wait(1.5);
+    failNext(Call::Permissions);
+    press(View::But_postFB_Yes);
+    ASSERT_TRUE(View::bpermissionAlert);
+    press(View::But_permission_Yes);
+    ASSERT_TRUE(View::bFeedInviteFriendAlert);
+
+    for (ZUQ_Button* button :
+         {&View::But_feedInvite_Next, &View::But_feedInvite_Next, &View::But_feedInvite_Checkall})
+        view().OnButtonClick(*button);
+    EXPECT_EQ(std::ranges::count(*View::fbList, true, &FBFriendInfoList::isCheckBoxTicked), 1);
+    view().OnButtonClick(View::But_feedInvite_Prev);
+    view().OnButtonClick(View::But_feedInvite_Submit);
+    game.wait(2);
+    EXPECT_FALSE(View::bFeedInviteFriendAlert);
+    EXPECT_EQ(ZUQ_Preference::getInstance()->_Get(ZUQ_Constants::playerPref_feedShareCount, 0), 1);
 }
 
 TEST_F(Friends, AStrangersIdCannotSteerThePictureRequest) {

@@ -58,6 +58,21 @@ TEST_F(RateIt, FourStarsGetThanks) {
     EXPECT_TRUE(isFinishedForGood());
 }
 
+TEST_F(RateIt, ClosingAnyOfItsWindowsLeavesItToAskAgain) {
+    giveStars(3);
+    for (const int window :
+         {ZUQ_RateIt::Window_Feedback, ZUQ_RateIt::Window_RateNow, ZUQ_RateIt::Window_Ask}) {
+        if (window == ZUQ_RateIt::Window_RateNow) press(game, dialog().btnStars.back());
+        ASSERT_EQ(dialog().nRateAlertWindow, window);
+        press(game, dialog().btnClose);
+        EXPECT_FALSE(dialog().bShowRateItAlert);
+        dialog().ForceShowRateitAlert();
+        game.wait(2);
+    }
+    EXPECT_TRUE(dialog().bShowRateItAlert);
+    EXPECT_TRUE(platform::openedUrls().empty());
+}
+
 TEST_F(RateIt, FewerStarsMailWhatThePlayerTypes) {
     giveStars(2);
     game.tap({150, 250});

@@ -56,13 +56,22 @@ TEST_F(DailyChallenges, AClockThatWasYearsAheadDelaysTheNextByOneDayOnly) {
     EXPECT_EQ(calendar().size(), 3u);
 }
 
-TEST_F(DailyChallenges, WinningTheLevelMakesItsRewardClaimable) {
+TEST_F(DailyChallenges, AWonLevelsRewardIsClaimedEvenByLeavingAtOnce) {
     openCalendar();
     tapRow(0);
     ASSERT_TRUE(reachScreen(game, Screen_MissionInfoScreen));
     playtest::Autopilot(game).play(600);
     EXPECT_TRUE(calendar().at(0).bFinished);
     EXPECT_FALSE(calendar().at(0).bClaimed);
+
+    playtest::goHome(game);
+    openCalendar();
+    const Balances before = Balances::now();
+    tapRow(0);
+    game.back();
+    game.wait(5);
+    const Balances reward = Balances::gainedSince(before);
+    EXPECT_EQ(reward.coins + reward.lives + reward.spins, calendar()[0].nRewardCount);
 }
 
 TEST_F(DailyChallenges, AClaimPaysAtOnceAndOnlyOnce) {
@@ -93,6 +102,24 @@ TEST_F(DailyChallenges, AnOlderCalendarIsTakenOverOnceAndADamagedOneStartsAfresh
     ZUQ_Hero::Copy_v111_DailyChallengeDatas();
     hero().retrive_DailyChallenge_Details();
     EXPECT_TRUE(calendar().empty());
+}
+
+TEST(DailyChallengesAcrossRestart, AClaimSurvivesAKillDuringItsFlight) {
+    const TemporaryFolder profile;
+    inOwnProcess({.dataFolder = profile.path}, [](playtest::GameDriver& game) {
+        bootToHome(game);
+        platform::config::set("dailyChallenges", "true");
+        playtest::press(game, View::But_HS_DailyChallenge);
+        hero().pZUQ_DailyChallenge.at(0) = {1, "Run", DailyChallenge_RewardType::Coin, 500};
+        hero().pZUQ_DailyChallenge[0].bFinished = true;
+        game.tap({275, 138});
+        killApplication();
+    });
+    inOwnProcess({.dataFolder = profile.path}, [](playtest::GameDriver& game) {
+        bootToHome(game);
+        EXPECT_TRUE(hero().pZUQ_DailyChallenge.at(0).bClaimed);
+        EXPECT_EQ(C::nTotNoOfCoins, 600);
+    });
 }
 
 }  // namespace

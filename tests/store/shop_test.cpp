@@ -1,43 +1,11 @@
 #include "platform/engine/overlay.h"
 #include "platform/http.h"
-#include "platform/local/video_card.h"
-#include "playtest/navigation.h"
+#include "shopping.h"
 #include "store/wallet.h"
-#include "support/balances.h"
-#include "ui/game_view.h"
 
 namespace {
 
 using C = ZUQ_Constants;
-using View = ZUQ_GameView;
-using playtest::GameDriver;
-
-void openTab(GameDriver& game, const ZUQ_Button& tab) {
-    if (View::nScreenMode != Screen_PurchaseScreen) playtest::press(game, View::But_HS_Shop);
-    game.wait(1.5);
-    playtest::press(game, tab);
-    game.wait(1.5);
-}
-
-/// Scrolls the row to the top of the list and taps its button.
-void tapRow(GameDriver& game, int row) {
-    View::pScroller_PuchaseWindow.forceStopFlingAction();
-    View::purchaseWindow_CurPos.y = 3 - 57.0f * row;
-    game.tap({270, 125});
-}
-
-Balances watchRow(GameDriver& game, int row) {
-    const Balances before = Balances::now();
-    tapRow(game, row);
-    game.wait(platform::local::kVideoSeconds + 0.2);
-    if (View::bAchievementAlert) {
-        game.wait(2);
-        game.back();
-        game.wait(2);
-    }
-    return Balances::gainedSince(before);
-}
-
 using Shop = BootedGame;
 
 TEST_F(Shop, EveryOfferGrantsWhatItShows) {
@@ -132,18 +100,71 @@ TEST_F(Shop, ABoostOutOfReachSaysWhatIsMissing) {
     EXPECT_TRUE(game.waitUntil([] { return !View::bUpgradeAlert; }, 2));
 }
 
-TEST(ShopAcrossRestart, AGrantSurvivesQuittingDuringItsCountUp) {
+TEST_F(Shop, TheShortcutsForKeysAndLivesShowTheirRows) {
+    playtest::press(game, View::But_HS_Menu);
+    for (const ZUQ_Button* shortcut : {&View::But_Menu_Key, &View::But_Menu_life}) {
+        game.wait(1);
+        playtest::press(game, *shortcut);
+        ASSERT_EQ(View::nScreenMode, Screen_PurchaseScreen);
+        EXPECT_NEAR(View::purchaseWindow_CurPos.y, 3, 4) << "all four rows fit, so the list stays at its top";
+        game.back();
+    }
+}
+
+TEST_F(Shop, LeavingDuringACountUpAndSpendingLosesAndDoublesNothing) {
+    openTab(game, View::But_Store);
+    watchRow(game, 0);
+    game.wait(1.2);
+    EXPECT_TRUE(hero()._AudioSource2->isPlaying());
+    playtest::press(game, View::But_DailyChallenge_Back);
+    EXPECT_FALSE(hero()._AudioSource2->isPlaying());
+
+    ASSERT_TRUE(trySpend(Currency_Coins, 100));
+    openTab(game, View::But_Store);
+    watchRow(game, 0);
+    game.wait(4);
+    EXPECT_EQ(C::nTotNoOfCoins, 250'000);
+    EXPECT_FALSE(View::bPurchaseWindow_coinAdd);
+}
+
+TEST_F(Shop, TheMoreGamesWindowCoversItUntilClosed) {
+    openTab(game, View::But_Free);
+    View::bHS_moregames = true;
+    EXPECT_EQ(watchRow(game, 0), Balances{});
+    playtest::press(game, View::btn_MoregameClose);
+    EXPECT_EQ(watchRow(game, 0), Balances{.lives = 1});
+}
+
+TEST(ShopAcrossRestart, AKillLeavesEachPurchaseWholeOrUndone) {
     const TemporaryFolder profile;
     inOwnProcess({.dataFolder = profile.path}, [](GameDriver& game) {
         bootToHome(game);
         openTab(game, View::But_Combo);
-        watchRow(game, 4);
+        tapRow(game, 4);
+        game.wait(1);
+        killApplication();
+    });
+    inOwnProcess({.dataFolder = profile.path}, [](GameDriver& game) {
+        bootToHome(game);
+        EXPECT_EQ(C::nTotNoOfCoins, 100);
+        openTab(game, View::But_Combo);
+        tapRow(game, 4);
+        EXPECT_TRUE(game.waitUntil([] { return C::nTotNoOfCoins > 100; }, 5));
+        killApplication();
     });
     inOwnProcess({.dataFolder = profile.path}, [](GameDriver& game) {
         bootToHome(game);
         EXPECT_EQ(C::nTotNoOfCoins, 75'100);
         EXPECT_EQ(C::Multiplier_Score, 3);
         EXPECT_EQ(hero().nDealComboOffer_1, 0);
+        openTab(game, View::But_Boost);
+        tapRow(game, Boost_Magnet);
+        killApplication();
+    });
+    inOwnProcess({.dataFolder = profile.path}, [](GameDriver& game) {
+        bootToHome(game);
+        EXPECT_EQ(C::nTotNoOfCoins, 45'100);
+        EXPECT_EQ(C::fMagnetPowerTotTime, 20);
     });
 }
 

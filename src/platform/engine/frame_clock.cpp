@@ -102,8 +102,8 @@ double utcSeconds() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-double utcSecondsSince(int year, int month, int day) {
-    const std::chrono::sys_days midnight = std::chrono::year(year) / month / day;
+double utcSecondsSince(Date date) {
+    const std::chrono::sys_days midnight = std::chrono::year(date.year) / date.month / date.day;
     return utcSeconds() - std::chrono::duration<double>(midnight.time_since_epoch()).count();
 }
 

@@ -24,6 +24,8 @@ enum class Call {
 
 /// Makes that many of the coming calls of this kind fail.
 void failNext(Call call, int times = 1);
+/// Makes the social network list no friends for its account from now on.
+void loseAllFriends();
 /// Runs `answer` between two frames. A call does not get through while the network is unreachable.
 void answerLater(Call call, std::function<void(bool gotThrough)> answer);
 

@@ -26,6 +26,8 @@ constexpr const char* kGiftData = "life~Send~1";
 constexpr const char* kInboxKey = "localSocial.inbox";  // a line a request: id, sender and data
 constexpr const char* kRequestCountKey = "localSocial.requestCount";
 
+bool isFriendless = false;
+
 std::vector<Request> readInbox() {
     std::vector<Request> inbox;
     for (const std::string& line : splitLines(preferences::getString(kInboxKey))) {
@@ -94,6 +96,7 @@ void queryFriends(const std::string& /*query*/, Answer<FriendList> answer) {
     answerLater(Call::Friends, [answer](bool gotThrough) {
         FriendList list{local::kLocalAccountId, {}};
         for (const auto& sample : kSampleFriends) list.friends.push_back({sample.id, sample.firstName});
+        if (isFriendless) list.friends.clear();
         answer(gotThrough ? std::optional(list) : std::nullopt);
     });
 }
@@ -145,3 +148,7 @@ void openPage(const std::string& /*pageId*/, const std::string& pageName, Done d
 }
 
 }  // namespace platform::social
+
+void platform::local::loseAllFriends() {
+    social::isFriendless = true;
+}
