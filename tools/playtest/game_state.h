@@ -5,6 +5,7 @@
 #include <string>
 
 #include "playtest/game_driver.h"
+#include "screens/screen_modes.h"
 
 class ZUQ_Hero;
 class ZUQ_GameView;
