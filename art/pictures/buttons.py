@@ -1,9 +1,9 @@
 """Buttons, switches and plates. The game draws the captions: black on gold and cream, white elsewhere."""
 from . import items, symbols
 from .paint import button, flat, lettering, round_button, shadowed, solid, tile, well
-from .palette import BLUE, COBALT, CREAM, FOREST, GOLD, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, WHITE
+from .palette import BLUE, COBALT, CREAM, FOREST, GOLD, GREEN, INK, NAVY, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, WHITE
 from .picture import SCENIC, Picture, flexible_icon, icon, tall, under
-from .svg import box, disc, place, star
+from .svg import box, disc, fill, line, place, star
 
 # name: layout width, layout height, tone
 PLAIN = {
@@ -95,6 +95,12 @@ def counter(width, layout_height):
     )
 
 
+def plate():
+    """The game stretches its middle half only."""
+    pill = box(1, 1, 78, 38, 19)
+    return Picture(80, 40, fill(pill, INK, 0.85) + line(pill, BLUE.light, 1.6, 0.7), 2.4)
+
+
 def switch(on):
     track = box(1.5, 3, 27, 15, 7.5)
     return Picture(
@@ -107,7 +113,6 @@ def switch(on):
 def pictures():
     tick_box = solid(box(10, 10, 80, 80, 18), CREAM, 6, 6)
     radio = solid(disc(50, 50, 43), CREAM, 7, 6)
-    free = place(symbols.VIDEO, 14.5, 12.5, 17) + lettering("FREE", 41.5, 18, 13.5, edge=1.2)
     sign_in = place(symbols.GAMEPAD, 19, 16, 22) + lettering("Sign in", 57, 21, 15, edge=1.2)
     return under(
         "Images/UI",
@@ -119,7 +124,7 @@ def pictures():
             "Pause_Back": slab(53, 42, BLUE, place(symbols.HOME, 26.5, 22, 30)),
             "Pause_Boost": slab(53, 42, PURPLE, place(symbols.BOLT, 26.5, 22, 31)),
             "Pause_Resume": slab(53, 42, GREEN, place(symbols.PLAY, 25.5, 22, 29)),
-            "Eng_GetFreeBtn": slab(64, 25, GREEN, free),
+            "Eng_GetFreeBtn": slab(64, 25, GREEN),
             "gplus_sign_btn": slab(90, 30, ORANGE, sign_in),
             "menu_lkc_btn": counter(66, 25),
             "LuckyWheel_Spin_btn": counter(72, 30),
@@ -137,4 +142,4 @@ def pictures():
                 45, tall(29), f'<g transform="scale(0.45 0.34)">{solid(star(50, 50, 47, 38, 14, 2), RED, 3.5)}</g>'
             ),
         },
-    ) | {"Images/Coinscorebg": Picture(70, tall(22), well(box(1, 1, 68, tall(22) - 2, 12)))}
+    ) | {"Images/Coinscorebg": plate()}

@@ -70,7 +70,7 @@ def smiley(tone, mouth):
 
 
 def coin_power(tone, factor):
-    """The seconds left are written across the middle, so the factor sits on the rim."""
+    """The seconds left are written across the foot, so the factor sits on the rim."""
     return icon(place(items.coin(tone), 50, 52, 96) + lettering(factor, 78, 28, 34, GOLD.light, 4), 48)
 
 
@@ -86,7 +86,7 @@ def pictures():
             "ChaseHeader": header(42, [(340, 31), (214, 31), (202, 46.5), (118, 46.5), (106, 31), (-20, 31)]),
             "BringBackHeader": header(
                 72,
-                [(340, 78), (256, 78), (246, 42), (190, 42), (182, 31), (88, 31), (74, 66), (-20, 66)],
+                [(340, 80), (260, 80), (248, 45), (192, 45), (182, 31), (88, 31), (74, 66), (-20, 66)],
                 place(symbols.CLOCK, 9, 51, 14),
             ),
             "LifeBar": energy_bar(GREEN),

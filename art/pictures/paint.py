@@ -68,6 +68,7 @@ def rimmed(*parts, width=1.5, colour=INK):
 
 def lettering(words, x, y, size, colour="#fff", edge=0, face=TEXT_FACE):
     """One line, centred on x, with its baseline at y."""
+    words = words.replace("0", "O")  # as in the game: the face's own zero is dotted
     start = f'<text x="{x}" y="{y}" font-size="{size}" text-anchor="middle" {face}'
     ink = f'{start} fill="{INK}" stroke="{INK}" stroke-width="{2 * edge}" stroke-linejoin="round">{words}</text>'
     return (ink + move(0, edge * 0.6, ink) if edge else "") + f'{start} fill="{colour}">{words}</text>'

@@ -1,5 +1,5 @@
 """The logo, the app icon and the pictures that fill the screen."""
-from . import items, people, scenery
+from . import items, people, scenery, symbols
 from .boards import list_frame
 from .paint import LOGO_FACE, chequer, flat, lettering, rays, rimmed, shadowed, solid, sparkle, stripes, well
 from .palette import BLUE, COBALT, CREAM, GOLD, GREEN, INK, NAVY, ORANGE, SKY, SLATE, WHITE, WINE
@@ -11,31 +11,14 @@ SCREEN = box(0, 0, 320, SCREEN_HEIGHT)
 # The loading screen covers this rectangle and uncovers it from the left: x, y, width, height.
 LOADING_BAR = (75, tall(230), 170, 48)
 
-# heading, lines
-ABOUT = (
-    ("The chase is on!", ("Robbers are loose in the toy town,", "and you are the officer on duty.")),
+# The credits are one picture for all languages, so they hold only names, under signs.
+CREDITS = (
+    (lettering("Aa", 50, 76, 76, GOLD.light, 6), ("Dosis, Cherry Bomb (SIL OFL)", "WenQuanYi Micro Hei (Apache 2.0)")),
+    (symbols.MUSIC, ("FluidSynth, FluidR3 GM (MIT)",)),
     (
-        "How to play",
-        (
-            "Swipe left or right to change lane",
-            "and to turn at crossings.",
-            "Swipe up to jump, down to slide.",
-            "Kick balls and throw bottles",
-            "to wear the robbers out.",
-        ),
+        symbols.gear(),
+        ("SDL, OpenAL Soft, Ogg Vorbis, FreeType,", "GLM, TinyGLTF, stb, libcurl, SQLite,", "pugixml, nlohmann/json, fmt"),
     ),
-    ("Art, music and code", ("The Brankvel team",)),
-    ("Typefaces", ("Dosis and Cherry Bomb (SIL OFL)", "WenQuanYi Micro Hei (Apache 2.0)")),
-    (
-        "Built with",
-        (
-            "SDL, OpenAL Soft, Ogg Vorbis, FreeType,",
-            "GLM, TinyGLTF, stb, libcurl, SQLite,",
-            "pugixml, JSON for Modern C++, fmt,",
-            "FluidSynth and the FluidR3 sound font (MIT)",
-        ),
-    ),
-    ("Thanks for playing!", ()),
 )
 
 
@@ -145,8 +128,6 @@ def menu_backdrop():
         + clip(panel, stripes(320, SCREEN_HEIGHT))
         + chequer(edge, 320, 6, NAVY.light)
         + well(box(36, tall(258), 248, tall(174), 22), 0.35)
-        + line(f"M60 {tall(237)}H130M190 {tall(237)}H260", GOLD.base, 2.5)
-        + place(items.BADGE, 160, tall(237), 36)
     )
 
 
@@ -168,11 +149,21 @@ def result_backdrop():
 
 def about_text():
     """The window shows this picture from its left edge, so its middle is at 148."""
-    body, y = group('transform="translate(28 0) scale(0.8)"', logo()), 150
-    for heading, lines in ABOUT:
-        body += lettering(heading, 148, y, 18, GOLD.light, 1.5)
-        body += "".join(lettering(words, 148, y + 21 + i * 18, 13.5) for i, words in enumerate(lines))
-        y += 38 + len(lines) * 18
+    body = (
+        group('transform="translate(28 0) scale(0.8)"', logo())
+        + rimmed(
+            place(people.running_officer(), 88, 200, 130),
+            place(people.running_robber(), 212, 202, 120),
+            width=1.6,
+            colour="#fff",
+        )
+        + lettering("© Brankvel", 148, 300, 18, GOLD.light, 1.5)
+    )
+    y = 345
+    for sign, lines in CREDITS:
+        body += place(sign, 148, y, 32)
+        body += "".join(lettering(words, 148, y + 34 + i * 18, 13.5) for i, words in enumerate(lines))
+        y += 52 + len(lines) * 18
     return Picture(300, tall(540), body, BROAD)
 
 

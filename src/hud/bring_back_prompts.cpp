@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/gui.h"
 #include "platform/rendering.h"
+#include "platform/system.h"
 #include "ui/drawing.h"
 #include "ui/ease_function.h"
 #include "ui/game_view.h"
@@ -53,15 +54,14 @@ float advancePrompt() {
 void drawCloud(float opacity) {
     Rect& cloud = View::rect_BringBackAlert;
     const Vec3 head = platform::Camera::main()->worldToScreen(View::pHero->Hero_HeadPos.position());
-    cloud.x = head.x - sx(15);
-    // The head's y counts from the bottom. With the run's camera this lands just above him.
-    cloud.y = head.y + sy(125);
+    cloud.x = head.x + sx(5);
+    cloud.y = platform::screenHeight() - head.y - sy(75);
 
     const gui::SavedState saved;
     gui::setColor(gui::color().withAlpha(opacity));
     drawPicture(Constants::_TalkingCloud, cloud);
-    drawText(movedBy(cloud, 0, -sy(4)), View::sBringBackAlertText,
-             {.size = fontPixels(10), .wrap = true, .shadow = 1});
+    drawText(movedBy(narrowedBy(cloud, sx(7)), 0, -sy(4)), View::sBringBackAlertText,
+             {.size = fontPixels(13), .fit = true, .shadow = 1});
 }
 
 void drawArrowToMap() {
@@ -78,13 +78,12 @@ void drawDemonstration() {
     Rect band = View::rect_MissionPopup;
     band.height *= 1.2f;
     drawPicture(Constants::_PopupInfoBG, band);
-    drawText(View::rect_MissionPopup, View::sBringBackDemoText,
+    drawText(narrowedBy(band, sx(12)), View::sBringBackDemoText,
              {.size = View::fontSize_missionPopupInfo, .wrap = true, .shadow = 2});
     drawArrowToMap();
 
     const float shown = platform::gameTime() - View::fBringBack_Demo__TaptoContinue_StartTime;
-    if (shown > kTapTextSeconds)
-        drawText(scaledRect(125, 375, 75, 30), Constants::Tap + "...", {.size = fontPixels(18)});
+    if (shown > kTapTextSeconds) drawTapPrompt();
     if (shown > kHandSeconds && shown <= kHandSeconds + 1) {
         View::pZUQ_Sprites_MissionInfoTap.draw();
         if (View::pZUQ_Sprites_MissionInfoTap.getFramNumber() == kHandPressFrame)

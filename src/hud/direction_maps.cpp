@@ -38,14 +38,17 @@ void placeOnRing(Rect& offset, float degrees) {
     offset.y = sy(kRingRadius * std::cos(degrees * kRingRadiansPerDegree));
 }
 
+/// The offset is on an ellipse unless the screen has the reference shape, and the dial is always round.
 Rect ringIcon(Rect centreIcon, Rect offset, float scale) {
-    return {centreIcon.x + offset.x, centreIcon.y + offset.y, centreIcon.width * scale,
-            centreIcon.height * scale};
+    constexpr float kRimShare = 0.88f;
+    const Vec2 onRim = kRimShare * Vec2(offset.x, offset.y * sx(1) / sy(1));
+    return squareAround(centreIcon.center() + onRim, centreIcon.width * scale);
 }
 
-void drawDistance(Rect rect, float size) {
-    drawText(rect, platform::floatText(View::fDirMapDist) + " m",
-             {.size = fontPixels(size), .color = colors::kYellow, .stroke = 2, .shadow = 2});
+void drawDistance(Rect rect, float metres) {
+    drawPlate(rect);
+    drawText(narrowedBy(rect, sx(4)), platform::floatText(metres) + " m",
+             {.size = fontPixels(11), .color = colors::kYellow, .fit = true});
 }
 
 }  // namespace
@@ -73,7 +76,7 @@ void drawRobberMap() {
     if (hero.nAIPlayerIndex >= 0)
         drawPicture(Constants::AIPlayer_FacePicx.at(hero.nAIPlayerIndex),
                     ringIcon(View::rect_DirMapHero, View::rect_DirMapEnemy, 1));
-    drawDistance(View::rect_DirMapDist, 12);
+    drawDistance(View::rect_DirMapDist, View::fDirMapDist);
 }
 
 void drawBringBackMap() {
@@ -81,16 +84,16 @@ void drawBringBackMap() {
     drawPictureInRatio(Constants::_Game_MapDock, View::rect_BB_DirMap);
     {
         const gui::SavedState saved;
-        gui::rotateAround(180 - hero.fBB_DirMapAngle, View::rect_BB_DirMap.center());
+        gui::rotateAround(180 - hero.fBB_DirMapAngle, View::rect_BB_DirMapHero.center());
         drawPictureInRatio(Constants::_MapPointer, View::rect_BB_DirMap);
     }
     if (hero.bHasPicked_BBitem) {
         const std::string companion =
             hero.nHeroIndex == kHeroineIndex ? Constants::Hero_FacePicx[0] : Constants::Path_Heroine_Face;
-        drawPicture(companion, ringIcon(View::rect_BB_DirMapHero, View::rect_BB_DirMapEnemy, 1.5f));
+        drawPicture(companion, ringIcon(View::rect_BB_DirMapHero, View::rect_BB_DirMapEnemy, 1.2f));
     } else {
         drawPicture(Constants::BringBackItemsImg.at(hero.pMissionData.nBringBackItemInnerType),
-                    ringIcon(View::rect_BB_DirMapHero, View::rect_BB_DirMapEnemy, 2));
+                    ringIcon(View::rect_BB_DirMapHero, View::rect_BB_DirMapEnemy, 1.2f));
     }
-    drawDistance(View::rect_BB_DirMapDist, 10);
+    drawDistance(View::rect_BB_DirMapDist, std::round(View::fDirMapDist));
 }

@@ -35,18 +35,11 @@ struct Tab {
 void drawTabs(const Texture& strip, std::initializer_list<Tab> tabs) {
     const Rect bar{0, 0, sx(kReferenceWidth), View::ScrollViewRect_GameoverScreen.y};
     gui::drawTexture(bar, strip);
-    const float width = bar.width / tabs.size(), side = sx(20), margin = sx(7);
-    float left = 0;
+    Rect place{0, sy(1), bar.width / tabs.size(), bar.height};
     for (const Tab& tab : tabs) {
-        const Rect room{0, bar.y, width - side - 3 * margin, bar.height};
-        const int size =
-            View::CalculateFontSize(room, 0.6f, tab.caption, fontPixels(8), fontPixels(15), 0.02f);
-        const float captionWidth = gui::measure(tab.caption, {.fontSize = size}).x;
-        const float x = left + (width - side - sx(4) - captionWidth) / 2;
-        drawPicture(tab.icon, View::adj_drawrect(bar, {x, 0, side, side}, 0));
-        drawText({x + side + sx(4), bar.y, captionWidth, bar.height}, tab.caption,
-                 {.size = size, .stroke = 1, .shadow = 2});
-        left += width;
+        drawIconAndText(narrowedBy(place, sx(8)), tab.icon, sx(20), tab.caption,
+                        {.size = fontPixels(15), .stroke = 1, .shadow = 2});
+        place.x += place.width;
     }
 }
 
@@ -74,9 +67,9 @@ Rect centredStatusRect() {
 
 void drawMissionTotal() {
     drawText(scaledRect(12, 295, 80, 40), Constants::TotalScore,
-             {.size = fontPixels(10), .stroke = 1, .shadow = 2, .angle = kTilt});
-    drawText(scaledRect(12, 310, 80, 40), std::to_string(View::pHero->nTotScore_Mission),
-             {.size = fontPixels(16), .color = colors::kYellow, .shadow = 2, .angle = kTilt});
+             {.size = fontPixels(13), .fit = true, .shadow = 2, .angle = kTilt});
+    drawText(scaledRect(15, 311, 80, 40), std::to_string(View::pHero->nTotScore_Mission),
+             {.size = fontPixels(19), .color = colors::kYellow, .fit = true, .shadow = 2, .angle = kTilt});
 }
 
 /// Longer numbers are set smaller, down from `largest`.

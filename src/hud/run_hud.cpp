@@ -9,7 +9,7 @@
 #include "core/hero.h"
 #include "hud/bring_back_prompts.h"
 #include "hud/direction_maps.h"
-#include "opponents/ai_player_data.h"
+#include "hud/energy_bars.h"
 #include "platform/clock.h"
 #include "platform/gui.h"
 #include "platform/text.h"
@@ -25,6 +25,7 @@ using Constants = ZUQ_Constants;
 using platform::TextAnchor;
 
 constexpr int kSingleCounter = 0;
+constexpr Color kLetterToFind = Color::fromBytes(140, 160, 210);
 
 /// A blinking element is hidden for the first half of every second.
 bool isBlinkedOut(bool blinking, float since) {
@@ -39,48 +40,22 @@ Rect levelWith(Rect base, Rect rect) {
     return View::adj_drawrect(base, rect, 0);
 }
 
-std::string percentText(float energy, bool bold) {
-    const int percent = static_cast<int>(energy * 100);
-    return bold ? fmt::format("<b>{}</b>%", percent) : fmt::format("{}%", percent);
-}
-
-TextLook nameLook(TextAnchor anchor) {
-    return {.size = View::nHero_Name_FontSize, .color = colors::kYellow, .anchor = anchor, .shadow = 2};
-}
-
-TextLook percentLook(TextAnchor anchor) {
-    return {.size = View::nHero_Health_Fontsize, .anchor = anchor, .stroke = 1, .shadow = 1};
-}
-
-void drawHeroEnergy(bool boldPercent) {
-    if (isBlinkedOut(View::bLowEnergy_Hero, View::fLowEnergy_Hero_StrtTime)) return;
-    View::pHero_Healthprograss.draw(View::nHealth_hero);
-    drawText(View::rect_HeroHealthBarText, View::strNickName, nameLook(TextAnchor::MiddleLeft));
-    drawText(View::pHero_Healthprograss.getContainerDimensions(),
-             percentText(View::nHealth_hero, boldPercent), percentLook(TextAnchor::MiddleRight));
+void drawHeroEnergy() {
+    if (!isBlinkedOut(View::bLowEnergy_Hero, View::fLowEnergy_Hero_StrtTime)) drawHeroEnergyBar();
 }
 
 void drawRobberEnergy(const ZUQ_Hero& hero) {
-    if (hero.nAIPlayerIndex < 0 || isBlinkedOut(View::bLowEnergy_Enemy, View::fLowEnergy_Enemy_StrtTime))
-        return;
-    View::pEnemy_Healthprograss.draw(View::nHelath_Enemy);
-    drawText(View::rect_EnemyHealthBarText, hero.pAIPlayerData.at(hero.nAIPlayerIndex).Name,
-             nameLook(TextAnchor::MiddleRight));
-    drawText(View::pEnemy_Healthprograss.getContainerDimensions(), percentText(View::nHelath_Enemy, false),
-             percentLook(TextAnchor::MiddleLeft));
+    if (hero.nAIPlayerIndex >= 0 && !isBlinkedOut(View::bLowEnergy_Enemy, View::fLowEnergy_Enemy_StrtTime))
+        drawRobberEnergyBar();
 }
 
 void drawGoalTitle(const std::string& title) {
-    drawText(View::rect_Game_ScroeText, title,
-             {.size = static_cast<int>(View::StringFontSize(platform::textLength(title))), .shadow = 2});
+    drawText(movedBy(View::rect_Game_ScroeText, 0, -sy(2)), title, {.size = fontPixels(12), .shadow = 2});
 }
 
-/// Long values are set smaller, to stay clear of the energy bars.
-void drawGoalValue(const std::string& value, float shadow = 2, Rect rect = scaledRect(110, 15, 100, 20)) {
-    const int size = fontPixels(25);
-    const float room = 2 * (View::rect_EnemyHealthBar.x - rect.center().x);
-    const float fit = room / std::max(room, gui::measure(value, {.fontSize = size}).x);
-    drawText(rect, value, {.size = static_cast<int>(size * fit), .color = colors::kYellow, .shadow = shadow});
+void drawGoalValue(const std::string& value, float shadow = 2) {
+    drawText(scaledRect(118, 16, 84, 20), value,
+             {.size = fontPixels(23), .color = colors::kYellow, .fit = true, .shadow = shadow});
 }
 
 void drawCatchLimit(const ZUQ_Hero& hero) {
@@ -107,27 +82,26 @@ void drawChaseGoal(const ZUQ_Hero& hero) {
     } else if (hero.pMissionData.nMissionType == MT_Catching) {
         drawCatchLimit(hero);
     } else {
-        drawPictureInRatio(View::pMissionInfo_TextureName, scaledRect(112, 5, 32, 32));
-        drawGoalValue(fmt::format("{} / {}", hero.nCollectedItemCount, hero.pMissionData.nTargetCount), 2,
-                      scaledRect(124, 10, 100, 20));
+        drawIconAndText(scaledRect(115, 6, 90, 28), View::pMissionInfo_TextureName, sx(28),
+                        fmt::format("{}/{}", hero.nCollectedItemCount, hero.pMissionData.nTargetCount),
+                        {.size = fontPixels(23), .color = colors::kYellow, .shadow = 2});
     }
 }
 
-void drawCoins(float size, float stroke) {
-    const Rect coin = View::rect_Game_CoinImg;
-    const Rect strip{coin.xMax() - sy(5), coin.y + sy(1), sx(40), sy(15)};
-    gui::drawTexture(strip, View::Border_custom);
-    drawPicture(Constants::_CoinImg, levelWith(strip, coin));
-    drawText(levelWith(strip, scaledRect(21, 31, 35, 15)), std::to_string(Constants::nNoOfCollectedCoins),
-             {.size = fontPixels(size), .anchor = TextAnchor::MiddleLeft, .stroke = stroke, .shadow = 2});
+void drawCoins() {
+    const Rect coin = movedBy(View::rect_Game_CoinImg, sx(3), sy(2));
+    drawPlate({coin.x, coin.y, sx(62), coin.height});
+    drawPicture(Constants::_CoinImg, scaledAboutCentre(coin, 1.15f));
+    drawText({coin.xMax() + sx(2), coin.y, sx(35), coin.height},
+             std::to_string(Constants::nNoOfCollectedCoins), {.size = fontPixels(14), .fit = true});
 }
 
 void drawChasePanel(const ZUQ_Hero& hero) {
     drawPicture(Constants::_Game_ChaseHeader, View::rect_Game_ChaseHeader);
-    drawHeroEnergy(false);
+    drawHeroEnergy();
     drawRobberEnergy(hero);
     drawChaseGoal(hero);
-    drawCoins(std::max(14, 19 - platform::textLength(std::to_string(hero.nScore_Current))), 0);
+    drawCoins();
     drawRobberMap();
 }
 
@@ -158,25 +132,25 @@ void drawJumpOrSlidePanel(const ZUQ_Hero& hero) {
     drawPictureInRatio(
         hero.pMissionData.nChallengesInnerItemType == CT_Jump ? Constants::_Jump : Constants::_Slide,
         scaledRect(80, 3, 50, 50));
-    drawCoins(17, 1);
+    drawCoins();
 }
 
 void drawWordPanel(const ZUQ_Hero& hero) {
     drawPicture(Constants::_Game_ChaseHeader, View::rect_Game_ChaseHeader);
     drawGoalTitle(Constants::Time);
     drawGoalValue(clockText(hero.nTimeLeft_in_WordFindingMode));
-    drawHeroEnergy(true);
+    drawHeroEnergy();
     for (const ZUQ_CharArray& letter : hero.pCharArray) {
         const Rect cell{letter.X, letter.Y, letter.fwidth, letter.fHeight};
         drawPicture(Constants::_wordDock, cell);
         drawText(cell, std::string(1, letter.character),
-                 {.size = letter.fFontSize, .color = letter.isEnable ? colors::kYellow : colors::kGray});
+                 {.size = letter.fFontSize, .color = letter.isEnable ? colors::kYellow : kLetterToFind});
     }
 }
 
 void drawBringBackPanel(const ZUQ_Hero& hero) {
     drawPicture(Constants::_BBHeader, scaledRect(0, 0, kReferenceWidth, 72));
-    drawHeroEnergy(true);
+    drawHeroEnergy();
     drawText(scaledRect(18, 30, 64, 27), clockText(hero.nTimeLeft_in_BringBackMode),
              {.size = fontPixels(17),
               .color = colors::kYellow,
@@ -184,8 +158,8 @@ void drawBringBackPanel(const ZUQ_Hero& hero) {
               .wrap = true,
               .shadow = 1});
     drawPicture(Constants::BringBackItemsImg.at(hero.pMissionData.nBringBackItemInnerType),
-                scaledRect(200, -5, 40, 40));
-    if (hero.bHasPicked_BBitem) drawPicture(Constants::_TickMark, scaledRect(205, 5, 25, 25));
+                scaledSquare(200, 1, 38));
+    if (hero.bHasPicked_BBitem) drawPicture(Constants::_TickMark, scaledSquare(208, 8, 26));
     drawBringBackPrompts();
     drawBringBackMap();
 }

@@ -15,19 +15,19 @@ bool isWindowOpen() {
            View::bHS_allshare;
 }
 
-void drawMenuBarButton(ZUQ_Button& button, const std::string& caption, float captionLift) {
+void drawMenuBarButton(ZUQ_Button& button, const std::string& caption) {
     button.Draw();
-    const float y = button.CurrentButtonDimensions.y + button.OriginalDimensions.height - sy(captionLift);
-    drawText({button.X, y, sx(50), sy(6)}, caption, {.size = View::fontSize_HS_MenuBar});
+    drawText({button.X, button.Y + button.Height, button.Width, sy(11)}, caption,
+             {.size = View::fontSize_HS_MenuBar, .shadow = 2});
 }
 
 void drawMenuBar() {
     const Rect bar = View::rect_HS_MenuBarBg;
     drawPicture(Pictures::_Hs_Menu_Bg, {bar.x, dropIn(sy(500) + bar.height, bar.y), bar.width, bar.height});
     View::But_HS_Shop.setY(dropIn(sy(575), bar.center().y - sx(25)));
-    View::But_HS_Menu.setY(View::But_HS_Shop.Y + sy(3));
-    drawMenuBarButton(View::But_HS_Shop, Texts::HS_Shop_Name, 1);
-    drawMenuBarButton(View::But_HS_Menu, Texts::HS_Menu_Name, 3);
+    View::But_HS_Menu.setY(View::But_HS_Shop.Y);
+    drawMenuBarButton(View::But_HS_Shop, Texts::HS_Shop_Name);
+    drawMenuBarButton(View::But_HS_Menu, Texts::HS_Menu_Name);
 }
 
 void drawPlayButtons() {
@@ -41,15 +41,8 @@ void drawPlayButtons() {
     missions.Draw_Button();
     chase.Draw_ButtonModify();
     if (View::bIsEnglishLanguage) return;
-    drawText(chase.CurrentButtonDimensions, Texts::HomeScreen_ChaseLableName,
-             {.size = sizeOnButton(chase, fontPixels(12)),
-              .color = colors::kBlack,
-              .angle = chase.fRotationAngle,
-              .pivot = chase.RotationPivot});
-    drawText(missions.CurrentButtonDimensions, Texts::HomeScreen_MissionLableName,
-             {.size = sizeOnButton(missions, View::fontSize_HS_Chase_Mission),
-              .color = colors::kBlack,
-              .wrap = true});
+    drawButtonCaption(chase, Texts::HomeScreen_ChaseLableName, 20, colors::kBlack);
+    drawButtonCaption(missions, Texts::HomeScreen_MissionLableName, 16, colors::kBlack);
 }
 
 /// The badge swells and shrinks once, then rests.
@@ -98,7 +91,7 @@ void drawHint() {
 }
 
 int balanceFontSize(int digits) {
-    return std::max(21 - 2 * digits, 10);
+    return std::clamp(23 - 2 * digits, 10, 15);
 }
 
 void drawBalance(Rect rect, int balance, int size) {

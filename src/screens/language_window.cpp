@@ -5,12 +5,9 @@ using namespace screens;
 namespace {
 
 void drawTitle(Rect board) {
-    drawPicture(Pictures::_Shop_ScrollBar, {board.x + sx(4), board.y + sy(5), board.width - sx(8), sy(30)});
-    drawPicture(Pictures::_GlobeIcon, {board.x - sx(10), board.y - sy(10), sx(30), sx(30)});
-    const Rect title{board.x, board.y + sy(5), board.width, sy(30)};
-    drawText(title, Texts::Languages,
-             {.size = View::CalculateFontSize(title, 0.7f, Texts::Languages, fontPixels(10), fontPixels(20),
-                                              0.04f)});
+    drawPicture(Pictures::_GlobeIcon, {board.x - sx(10), board.y - sy(10), sx(40), sx(40)});
+    drawText({board.x, board.y + sy(12), board.width, sy(30)}, Texts::Languages,
+             {.size = fontPixels(21), .color = colors::kYellow, .shadow = 2});
 }
 
 void drawRow(const ZUQ_Button& button) {
@@ -21,7 +18,7 @@ void drawRow(const ZUQ_Button& button) {
                 centredVertically({row.x + sx(1), 0, sx(15), sx(15)}, row));
     drawText(movedBy(row, sx(25), 0), View::UI_Languages.at(language),
              {.size = fontPixels(15),
-              .color = selected ? colors::kWhite : colors::kYellow,
+              .color = selected ? colors::kYellow : colors::kWhite,
               .anchor = Anchor::MiddleLeft});
 }
 
@@ -35,7 +32,7 @@ void ZUQ_GameView::drawLanguageWindow() {
                                   &But_Language_Fre, &But_Language_Germ, &But_Language_Jap})
         drawRow(*row);
     But_Language_OK.Draw();
-    drawText(But_Language_OK.CurrentButtonDimensions, Texts::OK, {.size = sizeByLength(Texts::OK, 2)});
+    drawButtonCaption(But_Language_OK, Texts::OK, 14, colors::kWhite);
     if (bCanLanguageWindowLoadingDraw) draw_LanguageChangingLoadingCircle();
 }
 

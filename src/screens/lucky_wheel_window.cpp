@@ -45,10 +45,14 @@ void drawButtons() {
 
 void drawWheelTexts() {
     const ZUQ_LuckyWheel& wheel = *View::pLuckyWheel;
-    const TextLook look{.size = fontPixels(16), .shadow = 2};
-    drawText({sx(140), View::rect_Lw_bottom.y - sy(22), sx(40), sy(25)}, wheel.LuckyOfffer, look);
+    const auto drawOnPlate = [](Rect plate, const std::string& text) {
+        drawPlate(plate);
+        drawText(narrowedBy(plate, sx(12)), text,
+                 {.size = fontPixels(22), .color = colors::kYellow, .fit = true});
+    };
+    drawOnPlate(scaledRect(80, 60, 160, 32), wheel.LuckyOfffer);
     if (wheel.nWheelRotationState == Wheel_TurningBack || wheel.nWheelRotationState == Wheel_Coasting)
-        drawText(scaledRect(140, 240, 40, 25), wheel.LuckyState, look);
+        drawOnPlate(scaledRect(70, 236, 180, 32), wheel.LuckyState);
 }
 
 /// Offsets are reference units from the figure's rectangle.
@@ -69,7 +73,7 @@ void drawBalance(Rect place, int balance, const char* icon, Vec2 iconSize, Balan
 void drawAlertButton(ZUQ_Button& button, float dx, const std::string& caption) {
     button.setX(button.OriginalDimensions.x + dx);
     button.Draw_Button();
-    drawText(button.CurrentButtonDimensions, caption, {.size = sizeByLength(caption), .shadow = 1.25f});
+    drawButtonCaption(button, caption, 14, colors::kWhite);
 }
 
 }  // namespace
@@ -105,15 +109,16 @@ void ZUQ_GameView::draw_NoSpinAlert() {
         pLuckyWheel->bNoSpinAlert = false;
         return;
     }
+    drawGreyOverlay();
     const Rect board = movedBy(rect_PausescreenBG, dx, 0);
     drawPicture(Pictures::_AlertBoard_Blue, board);
     drawAlertButton(But_Upgrade_Store, dx, Texts::StoreLableName);
     drawAlertButton(But_Upgrade_Cancel, dx, Texts::Later);
     drawText({board.x + sx(2), board.y + sy(10), board.width, sy(50)},
-             Texts::SpinsAvailable + " : " + std::to_string(pHero->nLuckyWheel_SpinCount),
+             Texts::SpinsAvailable + ": " + std::to_string(pHero->nLuckyWheel_SpinCount),
              {.size = fontPixels(20), .stroke = 1, .shadow = 1});
-    drawText({board.x + sx(6), board.y + sy(60), board.width - sx(12), sy(30)}, Texts::GetMore + "? ",
-             {.size = fontPixels(14), .color = colors::kYellow, .wrap = true, .stroke = 1});
+    drawText({board.x + sx(6), board.y + sy(60), board.width - sx(12), sy(30)}, Texts::GetMore + "?",
+             {.size = fontPixels(17), .color = colors::kYellow, .wrap = true, .stroke = 1});
 }
 
 void ZUQ_GameView::NoSpinCloseButEvents() {

@@ -165,7 +165,7 @@ struct SettingsState {
     static constexpr std::array<const char*, 6> sLanguages = {"English",    "Chinese", "Spanish",
                                                               "Portuguese", "French",  "German"};
     static constexpr std::array<const char*, 6> UI_Languages = {"English",   "中文",     "Español",
-                                                                "Português", "Français", "Deutsche"};
+                                                                "Português", "Français", "Deutsch"};
     static inline int selectedLanguage = 0;
     static inline int previousLanguageIdx = 0;                 ///< when the window opened
     static inline int ChangedLanguageIdx = 0;                  ///< at the last OK

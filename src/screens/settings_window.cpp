@@ -1,4 +1,5 @@
 #include "screens/screen_kit.h"
+#include "social/social_prompts.h"
 
 using namespace screens;
 
@@ -75,11 +76,9 @@ void drawRow(const Row& row, float dx) {
 /// The lives that the first login brings.
 void drawLoginReward(float dx) {
     if (isLoggedIn() || settings()._Get(View::kFBLoginfirstTime, 0) != 0) return;
-    const Rect badge{View::rect_Set_MusicToggleImg.x + dx, View::But_Settings_FBLogout.OriginalDimensions.y,
-                     sx(30), sy(30)};
-    View::pZuq_Textures->DrawTexture(Pictures::_Life, movedBy(badge, 0, sy(2)), 20, {0, 0});
-    drawText(badge, "+" + std::to_string(Constants::nFBLoginLife),
-             {.size = fontPixels(11), .color = colors::kYellow, .stroke = 1, .angle = 24});
+    drawLifeBadge(
+        {View::rect_Set_MusicToggleImg.center().x + dx, View::But_Settings_FBLogout.hitArea().center().y},
+        Constants::nFBLoginLife);
 }
 
 void drawBoard(float dx) {

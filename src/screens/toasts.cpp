@@ -39,18 +39,16 @@ void drawLockNotice(const std::string& text, const Fade& fade) {
     for (int layer = 0; layer < 2; ++layer)
         drawPicture(Pictures::_AlertBoard_IconBG, scaledRect(3, 200, 314, 80));
     drawText(scaledRect(20, 200, 280, 80), text,
-             {.size = fontPixels(14), .wrap = true, .stroke = 1, .shadow = 1});
+             {.size = fontPixels(17), .wrap = true, .stroke = 1, .shadow = 1});
 }
 
 }  // namespace
 
 void ZUQ_GameView::Start_Toast(const std::string& text) {
-    constexpr int kLongText = 30;
     bToast = true;
     fToast_StartTime = now();
     pToastText = text;
-    const int length = platform::textLength(text);
-    const float width = sx(length > kLongText ? 240 : 20 + 10 * length);
+    const float width = std::min(gui::measure(text, {.fontSize = fontPixels(15)}).x + sx(30), sx(310));
     rect_Toast = {platform::screenWidth() / 2 - width / 2, sy(400), width, sy(25)};
 }
 
@@ -58,11 +56,8 @@ void ZUQ_GameView::draw_ToastMessage() {
     const Fade fade{bToast, bToast_Alpha, fToastAlpha_StartTime, fToast_StartTime, 2, 1};
     const gui::SavedState saved;
     gui::setColor(gui::color().withAlpha(advance(fade)));
-    gui::drawTexture(rect_Toast, rect_Black);
-    drawText(rect_Toast, pToastText,
-             {.size = CalculateFontSize(rect_Toast, 0.6f, pToastText, fontPixels(10), fontPixels(20), 0.06f),
-              .stroke = 1,
-              .shadow = 1});
+    drawPlate(rect_Toast);
+    drawText(narrowedBy(rect_Toast, sx(10)), pToastText, {.size = fontPixels(15), .fit = true});
 }
 
 void screens::drawChaseLockToast() {

@@ -1,7 +1,9 @@
 #include "social/leaderboard_achievements.h"
 
 #include "core/constants.h"
+#include "core/hero.h"
 #include "core/preference.h"
+#include "core/translator.h"
 #include "platform/game_services.h"
 #include "platform/system.h"
 #include "social/achivements.h"
@@ -71,7 +73,8 @@ void ZUQ_LeaderboardAchievements::OnShowLeaderBoard() {
 }
 
 void ZUQ_LeaderboardAchievements::OnShowAchievements() {
-    services::showAchievements(C::Achievement, ZUQ_Achivements::listings());
+    services::showAchievements(ZUQ_Hero::pZuqTranslator->getString("Achievements"),
+                               ZUQ_Achivements::listings());
 }
 
 void ZUQ_LeaderboardAchievements::OnCompleteAchievements(const std::string& achivmentId, double progress) {

@@ -89,15 +89,12 @@ void renewOffer(const Channel& channel) {
 void drawChannel(const Channel& channel, float slide) {
     drawShifted(*channel.button, slide);
     const Rect button = channel.button->hitArea();
-    const float adjX = sx(41), adjY = sy(25);  // where the badge hangs on the button's corner
-    if (channel.isAvailable)
-        drawLifeBadge({button.x + adjX - sx(11), button.y - adjY + sy(11)}, channel.lives);
+    const float adjX = sx(42), adjY = sy(1);  // where the badge hangs on the button's corner
+    if (channel.isAvailable) drawLifeBadge({button.x + adjX, button.y + adjY}, channel.lives);
 
-    const Rect plate = movedBy(scaledRect(20 - 29, 10 - 9, 58, 18), button.x, button.yMax());
-    const int size = View::CalculateFontSize(scaledRect(0, 0, 48, 14), 0.7f, channel.status, fontPixels(5),
-                                             fontPixels(8), 0.06f);
-    drawPicture(C::_Button_Blue, plate);
-    drawText(movedBy(plate, 0, -sy(1)), channel.status, {.size = size, .stroke = 1});
+    const Rect plate{button.center().x - sx(39), button.yMax() + sx(2), sx(78), sx(18)};
+    drawPlate(plate);
+    drawText(narrowedBy(plate, sx(5)), channel.status, {.size = fontPixels(11), .fit = true});
 }
 
 }  // namespace
@@ -171,7 +168,7 @@ void ZUQ_GameView::drawAllShareCheckingAlert() {
     }
     const gui::SavedState saved;
     gui::setColor(gui::color().withAlpha(1 - 0.9f * faded));
-    drawPicture(C::_GreyOverLay, scaledRect(32, 215, 253, 50));
-    drawText(scaledRect(32, 190, 260, 100), pSocialShare->appInstalledMsg,
-             {.size = fontPixels(13), .wrap = true, .shadow = 1});
+    const Rect plate = scaledRect(20, 348, 280, 28);
+    drawPlate(plate);
+    drawText(narrowedBy(plate, sx(12)), pSocialShare->appInstalledMsg, {.size = fontPixels(15), .fit = true});
 }

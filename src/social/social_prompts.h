@@ -8,9 +8,10 @@ class ZUQ_Button;
 
 /// Asks the player to log in, with the connect button moved to that height.
 void drawConnectPrompt(Vec2 textCorner, float buttonY);
-void drawInviteButton(const ZUQ_Button& button, float iconY);
+/// With a badge, while an invite would earn lives.
+void drawInviteButton(const ZUQ_Button& button);
 /// A tilted heart that promises lives.
-void drawLifeBadge(Vec2 corner, int lives, float heartAngle = 20, float textAngle = 22, float textShift = 0);
+void drawLifeBadge(Vec2 centre, int lives);
 
 /// An invite would earn lives now.
 bool isInviteRewardDue();

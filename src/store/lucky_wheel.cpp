@@ -60,11 +60,7 @@ float restingAngle(float angle, float speed) {
 }
 
 std::string labelOf(const Segment& segment) {
-    const std::string& lives = segment.amount == 1 ? C::Life : C::Lives;
-    const std::string& name = segment.prize == Currency_Coins  ? C::Coins
-                              : segment.prize == Currency_Keys ? C::Keys
-                                                               : lives;
-    return std::to_string(segment.amount) + " " + name;
+    return std::to_string(segment.amount) + " " + nameAfter(segment.amount, nameIdOf(segment.prize));
 }
 
 void givePrize(const Segment& segment) {

@@ -116,7 +116,7 @@ void presentHeroes() {
 void flyCoins() {
     for (int coin = 1; coin < View::coins_ary; ++coin) {
         View::coin_curve[coin] =
-            View::coin_move.Bezier_2D({218, 10}, {200, 200}, {118, 149}, View::coin_move_tym[coin]);
+            View::coin_move.Bezier_2D({218, 10}, {200, 200}, {118, 199}, View::coin_move_tym[coin]);
         View::coin_move_tym[coin] += View::coin_tmp_tym[coin];
     }
 }

@@ -1,14 +1,66 @@
 #include "ui/drawing.h"
 
+#include <algorithm>
+
+#include "core/interface_texts.h"
 #include "core/texture_paths.h"
+#include "platform/text.h"
 #include "ui/lable.h"
 #include "ui/textures.h"
 #include "ui/view_resources.h"
 
+namespace {
+
+/// Chinese has no blanks, and may break anywhere.
+bool isUnbreakable(const std::string& word) {
+    constexpr char32_t kFirstIdeograph = 0x2E80;
+    return std::ranges::all_of(platform::decodeUtf8(word), [](char32_t c) { return c < kFirstIdeograph; });
+}
+
+bool fits(Rect rect, const std::string& text, int size, bool wrap) {
+    const auto isNarrowEnough = [&](const std::string& line) {
+        return gui::measure(line, {.fontSize = size}).x <= rect.width;
+    };
+    if (!wrap) return isNarrowEnough(text);
+    for (const std::string& word : platform::split(text, ' '))
+        if (isUnbreakable(word) && !isNarrowEnough(word)) return false;
+    return gui::measureHeight(text, {.fontSize = size, .wordWrap = true}, rect.width) <= rect.height;
+}
+
+int sizeToDraw(Rect rect, const std::string& text, const TextLook& look) {
+    int size = look.size;
+    while (look.fit && size > look.size / 2 && !fits(rect, text, size, look.wrap)) --size;
+    return size;
+}
+
+}  // namespace
+
 void drawText(Rect rect, const std::string& text, const TextLook& look) {
-    ViewManagers::pZuq_Lable->DrawLable(rect, text, {}, look.size, look.anchor, look.wrap, look.color,
-                                        look.stroke, look.strokeColor, Vec2(look.shadow), look.shadowColor,
-                                        look.angle, look.pivot);
+    if (!gui::isRepaint()) return;
+    ViewManagers::pZuq_Lable->DrawLable(rect, text, {}, sizeToDraw(rect, text, look), look.anchor, look.wrap,
+                                        look.color, look.stroke, look.strokeColor, Vec2(look.shadow),
+                                        look.shadowColor, look.angle, look.pivot);
+}
+
+void drawIconAndText(Rect rect, const std::string& icon, float iconSide, const std::string& text,
+                     TextLook look) {
+    const float indent = iconSide * 1.15f;
+    look.fit = true;
+    look.size = sizeToDraw({0, 0, rect.width - indent, rect.height}, text, look);
+    look.fit = false;
+    const float textWidth = gui::measure(text, {.fontSize = look.size}).x;
+    const float left = rect.center().x - (indent + textWidth) / 2;
+    drawPicture(icon, {left, rect.center().y - iconSide / 2, iconSide, iconSide});
+    drawText({left + indent, rect.y, textWidth, rect.height}, text, look);
+}
+
+void drawPlate(Rect rect) {
+    // The picture is twice as wide as high, so each round end is a quarter of it.
+    const Texture plate = ViewManagers::pZuq_Textures->GetTexture(TexturePaths::AlphaHalfButton);
+    const float end = std::min(rect.height, rect.width) / 2;
+    gui::drawTexture({rect.x, rect.y, end, rect.height}, plate, {0, 0, 0.25f, 1});
+    gui::drawTexture({rect.x + end, rect.y, rect.width - 2 * end, rect.height}, plate, {0.25f, 0, 0.5f, 1});
+    gui::drawTexture({rect.xMax() - end, rect.y, end, rect.height}, plate, {0.75f, 0, 0.25f, 1});
 }
 
 void drawPicture(const std::string& key, Rect rect) {
@@ -17,6 +69,12 @@ void drawPicture(const std::string& key, Rect rect) {
 
 void drawPictureInRatio(const std::string& key, Rect rect) {
     drawPicture(key, withSameRatioHeight(rect));
+}
+
+void drawTapPrompt() {
+    const Rect plate = scaledRect(108, 432, 104, 28);
+    drawPlate(plate);
+    drawText(narrowedBy(plate, sx(10)), InterfaceTexts::Tap + "...", {.size = fontPixels(18), .fit = true});
 }
 
 void drawGreyOverlay() {

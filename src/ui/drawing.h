@@ -13,6 +13,7 @@ struct TextLook {
     Color color = colors::kWhite;
     platform::TextAnchor anchor = platform::TextAnchor::MiddleCenter;
     bool wrap = false;
+    bool fit = false;  ///< set smaller if it would not stay inside its rectangle
     float stroke = 0;
     Color strokeColor = colors::kBlack;
     float shadow = 0;  ///< to the right and down
@@ -22,8 +23,15 @@ struct TextLook {
 };
 
 void drawText(Rect rect, const std::string& text, const TextLook& look);
+/// A square icon and a one-line caption, centred together. The caption is fitted.
+void drawIconAndText(Rect rect, const std::string& icon, float iconSide, const std::string& text,
+                     TextLook look);
+/// A dark plate with round ends, to set a text off from whatever is behind it.
+void drawPlate(Rect rect);
 void drawPicture(const std::string& key, Rect rect);
 /// With the same-ratio height: square if the rectangle is square in the reference space.
 void drawPictureInRatio(const std::string& key, Rect rect);
+/// Asks for a tap to go on, at the foot of the screen.
+void drawTapPrompt();
 /// Dims everything drawn so far, to set a window off from its screen.
 void drawGreyOverlay();

@@ -24,9 +24,9 @@ std::vector<int> iconColumns() {
 TEST_F(RunDisplay, AFourthPowerIconWaitsForRoom) {
     View::pZuqDispProp = {{.ID = 1}, {.ID = 2}, {.ID = 3}, {.ID = 4}};
     hero().update_SplPowerDisplayPos();
-    EXPECT_THAT(iconColumns(), ElementsAre(120, 144, 170, 0));
+    EXPECT_THAT(iconColumns(), ElementsAre(96, 144, 192, 0));
     hero().remove_SplPowerDisplayPos(2);
-    EXPECT_THAT(iconColumns(), ElementsAre(120, 144, 170));
+    EXPECT_THAT(iconColumns(), ElementsAre(96, 144, 192));
     hero().remove_SplPowerDisplayPos(1);
     EXPECT_THAT(iconColumns(), ElementsAre(120, 170));
 }

@@ -30,7 +30,7 @@ bool waitForRest(GameDriver& game) {
 /// As the wheel would label it.
 std::string labelOf(const Balances& prize) {
     if (prize.coins) return std::to_string(prize.coins) + " " + ZUQ_Constants::Coins;
-    if (prize.keys) return std::to_string(prize.keys) + " " + ZUQ_Constants::Keys;
+    if (prize.keys) return std::to_string(prize.keys) + (prize.keys == 1 ? " key" : " keys");
     return std::to_string(prize.lives) + " " +
            (prize.lives == 1 ? ZUQ_Constants::Life : ZUQ_Constants::Lives);
 }

@@ -52,7 +52,8 @@ public:
         const auto having = std::ranges::find_if(
             faces_, [&](FT_Face face) { return FT_Get_Char_Index(face, character) != 0; });
         const FT_Face face = having != faces_.end() ? *having : faces_.front();
-        const FT_UInt index = FT_Get_Char_Index(face, character);
+        // The display face dots its zero, which at small sizes reads as an eight.
+        const FT_UInt index = FT_Get_Char_Index(face, character == U'0' ? U'O' : character);
         FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE);
         return glyphs_[character] = {face, index,
                                      static_cast<float>(face->glyph->advance.x) / face->units_per_EM};
