@@ -24,7 +24,7 @@ void drawMenuBarButton(ZUQ_Button& button, const std::string& caption) {
 void drawMenuBar() {
     const Rect bar = View::rect_HS_MenuBarBg;
     drawPicture(Pictures::_Hs_Menu_Bg, {bar.x, dropIn(sy(500) + bar.height, bar.y), bar.width, bar.height});
-    View::But_HS_Shop.setY(dropIn(sy(575), bar.center().y - sx(25)));
+    View::But_HS_Shop.setY(dropIn(sy(575), bar.center().y - sx(27)));
     View::But_HS_Menu.setY(View::But_HS_Shop.Y);
     drawMenuBarButton(View::But_HS_Shop, Texts::HS_Shop_Name);
     drawMenuBarButton(View::But_HS_Menu, Texts::HS_Menu_Name);
@@ -71,7 +71,7 @@ void drawNewBadge() {
     gui::scaleAround(Vec2(newBadgeScale()), badge.center() + Vec2(sx(5), 0));
     if (View::bIsEnglishLanguage) return drawPicture(Pictures::_Eng_new, badge);
     drawPicture(Pictures::_New, badge);
-    drawText(badge, Texts::New, {.size = sizeByLength(Texts::New, 10) - 3, .color = colors::kYellow});
+    drawText(narrowedBy(badge, sx(7)), Texts::New, {.size = fontPixels(14), .fit = true, .shadow = 2});
 }
 
 /// Points a new player at the missions, then at the chase, then at the daily challenge.

@@ -19,7 +19,7 @@ void drawKeyBalance(Rect board, float dy) {
 void drawOfferTimer(float dy) {
     const Rect title = movedBy(View::pSaveMeText.getContainerDimensions(), 0, dy);
     if (!View::bIsEnglishLanguage)
-        drawText(movedBy(title, 0, -sy(4)), Texts::SaveMe,
+        drawText(movedBy(narrowedBy(title, sx(7)), 0, -sy(3)), Texts::SaveMe,
                  {.size = fontPixels(21), .color = colors::kYellow, .fit = true, .shadow = 2});
 
     if (!View::pAnim_HS_menuBG.isAnimFinished()) {

@@ -104,7 +104,7 @@ void drawButtonOffer(const ZUQ_Button& button, const std::string& icon, const st
     const Rect face = movedBy(button.CurrentButtonDimensions, 0, -sy(1));
     drawPicture(icon, squareAround({face.x + sx(17), face.center().y}, sx(22)));
     drawText({face.x + sx(28), face.y + sy(5), face.width - sx(34), face.height - sy(10)}, caption,
-             {.size = sizeOnButton(button, sx(12)), .color = colors::kBlack, .wrap = true, .fit = true});
+             {.size = sizeOnButton(button, sx(11)), .color = colors::kBlack, .wrap = true, .fit = true});
 }
 
 void drawPlusSign(const ZUQ_Button& counter) {
