@@ -55,7 +55,7 @@ void drawCloud(float opacity) {
     Rect& cloud = View::rect_BringBackAlert;
     const Vec3 head = platform::Camera::main()->worldToScreen(View::pHero->Hero_HeadPos.position());
     cloud.x = head.x + sx(5);
-    cloud.y = platform::screenHeight() - head.y - sy(75);
+    cloud.y = platform::screenHeight() - head.y - sy(62);
 
     const gui::SavedState saved;
     gui::setColor(gui::color().withAlpha(opacity));
