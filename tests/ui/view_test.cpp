@@ -62,7 +62,7 @@ TEST_F(Carousel, AFlickTooQuickToBeSeenMovingGoesItsOwnWay) {
 TEST_F(Carousel, AHeroTooDearLeadsToTheShopAndIsNotPlayed) {
     game.tap({298, 95});
     settleOn(1);
-    game.tap({160, 160});
+    game.tap({160, 210});
     EXPECT_EQ(View::nScreenMode, Screen_PurchaseScreen);
     game.back();
     game.back();
@@ -75,7 +75,7 @@ TEST(Heroes, OneBoughtAndChosenIsPlayedAfterARestart) {
     inOwnProcess({.dataFolder = profile.path}, [](playtest::GameDriver& game) {
         bootToHome(game);
         ZUQ_Constants::nTotNoOfCoins = 50'000;
-        for (const Vec2& button : {Vec2(270, 445), Vec2(298, 95), Vec2(160, 160), Vec2(160, 160)}) {
+        for (const Vec2& button : {Vec2(270, 445), Vec2(298, 95), Vec2(160, 210), Vec2(160, 210)}) {
             game.tap(button);
             game.wait(1.5);
         }

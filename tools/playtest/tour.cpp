@@ -178,12 +178,12 @@ void visitShop(Tourist& t) {
 }
 
 void visitWheel(Tourist& t) {
-    const auto spin = [&] { t.game.drag({250, 200}, {250, 310}, 0.15); };
+    const auto spin = [&] { t.game.drag({250, 200}, {250, 310}, 0.06); };
     t.open(View::But_HS_LuckyWheel, "wheel", View::bLuckyWheel);
     spin();
     t.game.waitUntil([] { return View::pLuckyWheel->nWheelRotationState == Wheel_Idle; }, 30);
     t.game.wait(0.6);
-    t.shoot("prize", !View::pLuckyWheel->LuckyOfffer.empty());
+    t.shoot("prize", hero().nLuckyWheel_SpinCount == 0);
     t.game.wait(4);
     spin();
     t.game.wait(1.5);
