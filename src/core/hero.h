@@ -166,6 +166,8 @@ public:
     static bool isRunLive();
     /// One of the first missions, which teach the game.
     bool isTutorialLevel() const;
+    /// The mission that teaches bringing back, on a fixed route.
+    bool isBringBackLesson() const;
 
     // The phases of a run, one of which `update` plays each frame
     void playRobbingScene();

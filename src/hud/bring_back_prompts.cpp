@@ -18,19 +18,14 @@ namespace {
 using View = ZUQ_GameView;
 using Constants = ZUQ_Constants;
 
-constexpr int kDemonstrationLevel = 13;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kTapTextSeconds = 3;
 constexpr float kHandSeconds = 5;
 constexpr int kHandPressFrame = 2;
 
-bool isDemonstrationLevel() {
-    return View::pHero->nMissionID == kDemonstrationLevel && !View::bDailyChallenge;
-}
-
 void endPrompt() {
     View::bBringBackAlert = View::bBringBackAlert_Alpha = false;
-    if (!isDemonstrationLevel()) return;
+    if (!View::pHero->isBringBackLesson()) return;
     View::fBringBack_Demo__TaptoContinue_StartTime = platform::gameTime();
     View::bBringBackDemoTapToContinueAlert = true;
     View::freezeGame(true);
@@ -95,5 +90,5 @@ void drawDemonstration() {
 
 void drawBringBackPrompts() {
     if (View::bBringBackAlert) drawCloud(advancePrompt());
-    if (View::bBringBackDemoTapToContinueAlert && isDemonstrationLevel()) drawDemonstration();
+    if (View::bBringBackDemoTapToContinueAlert && View::pHero->isBringBackLesson()) drawDemonstration();
 }

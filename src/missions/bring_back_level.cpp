@@ -73,7 +73,7 @@ Vec3 drawPlace(ZUQ_Hero& hero) {
 }
 
 Vec3 choosePlace(ZUQ_Hero& hero) {
-    if (isBringBackLesson(hero)) return layOutLesson(hero);
+    if (hero.isBringBackLesson()) return layOutLesson(hero);
     const std::optional<Vec3> stored = restorePlace(hero);
     return stored ? *stored : drawPlace(hero);
 }
@@ -94,10 +94,6 @@ SceneObject itemTemplate(int item) {
 }  // namespace
 
 namespace level_setup {
-
-bool isBringBackLesson(const ZUQ_Hero& hero) {
-    return hero.nMissionID == ZUQ_Constants::nBB_Demo_LevelID && !ZUQ_GameView::bDailyChallenge;
-}
 
 void placeBringBackItem(ZUQ_Hero& hero) {
     hero.PlayerObj->pObj->missionObj_PlacedDetails.clear();

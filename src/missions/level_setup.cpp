@@ -153,7 +153,8 @@ void fillFirstStreet(ZUQ_Hero& hero) {
     if (hero.nGameMode == GMT_EndlessRun) return walker.coinPlacing_In_GivenPath(walker.nGameStrtPath, false);
 
     putCameraBehindHero(hero);
-    if (isBringBackLesson(hero)) walker.tutorial_ObjPlacing_atStarting(walker.nGameStrtPath, hero.nMissionID);
+    if (hero.isBringBackLesson())
+        walker.tutorial_ObjPlacing_atStarting(walker.nGameStrtPath, hero.nMissionID);
 }
 
 void restartPowerRations() {

@@ -11,8 +11,6 @@ class ZUQ_Hero;
 
 namespace level_setup {
 
-/// The tutorial, by level id.
-enum TutorialLevel : int { Tutorial_Chase, Tutorial_Throw, Tutorial_Kick, Tutorial_Catch, Tutorial_Coins };
 inline constexpr float kTutorialSpeedFactor = 0.8f;
 inline constexpr const char* kNoPicture = "Null";
 
@@ -42,8 +40,6 @@ void setUpMissionKind(ZUQ_Hero& hero);
 std::string goalText(const ZUQ_Missions& record, std::string_view beforeLimit);
 
 // missions/bring_back_level.cpp
-/// The level that teaches bringing back, on a fixed route.
-bool isBringBackLesson(const ZUQ_Hero& hero);
 void placeBringBackItem(ZUQ_Hero& hero);
 /// Stands the heroine beside the hero, who is at his start.
 void placeWaitingHeroine(ZUQ_Hero& hero);

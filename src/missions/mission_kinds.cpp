@@ -161,7 +161,7 @@ void setUpBringBack(ZUQ_Hero& hero) {
     constexpr int kSeconds = 180;
     constexpr float kLessonSpeed = 2.75f;
     placeBringBackItem(hero);
-    if (isBringBackLesson(hero))
+    if (hero.isBringBackLesson())
         hero.PlayerObj->speed = kLessonSpeed;
     else
         runAtLevelSpeed(hero);

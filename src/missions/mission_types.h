@@ -2,6 +2,9 @@
 
 enum GameModeType : int { GMT_EndlessRun, GMT_Missions };
 
+/// The tutorial, by level id. The levels before Tutorial_Catch open with a robbery.
+enum TutorialLevel : int { Tutorial_Chase, Tutorial_Throw, Tutorial_Kick, Tutorial_Catch, Tutorial_Coins };
+
 enum MissionTypes : int {
     MT_Collection,
     MT_Challenges,

@@ -103,8 +103,7 @@ void releaseAnimators(const ZUQ_Hero& hero) {
 }
 
 bool awaitsTapInBringBackDemo(const ZUQ_Hero& hero) {
-    return hero.nGameMode == GMT_Missions && hero.nMissionID == C::nBB_Demo_LevelID &&
-           !View::bDailyChallenge && View::bBringBackDemoTapToContinueAlert;
+    return hero.isBringBackLesson() && View::bBringBackDemoTapToContinueAlert;
 }
 
 void resume(ZUQ_Hero& hero) {

@@ -168,9 +168,7 @@ void countFailedTry(ZUQ_Hero& hero) {
 }
 
 bool restartsAfterCrash(const ZUQ_Hero& hero) {
-    const bool teachesBringingBack =
-        hero.nGameMode == GMT_Missions && hero.nMissionID == C::nBB_Demo_LevelID && !View::bDailyChallenge;
-    return hero.isTutorialLevel() || teachesBringingBack;
+    return hero.isTutorialLevel() || hero.isBringBackLesson();
 }
 
 void offerRevive() {

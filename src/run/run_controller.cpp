@@ -253,6 +253,11 @@ bool ZUQ_Hero::isRunLive() {
     return bStrtButton && bRobbingSceneFinished && !bPauseButton && !bGameOver && !bLevelUp;
 }
 
+bool ZUQ_Hero::isBringBackLesson() const {
+    return nGameMode == GMT_Missions && nMissionID == ZUQ_Constants::nBB_Demo_LevelID &&
+           !ZUQ_GameView::bDailyChallenge;
+}
+
 bool ZUQ_Hero::isTutorialLevel() const {
     return nGameMode == GMT_Missions && nMissionID < nTutorialLevelCount && !ZUQ_GameView::bDailyChallenge;
 }

@@ -40,7 +40,7 @@ void setOffRunning() {
 }
 
 void startRun() {
-    if (hero().nMissionID > Lesson_ChaseAlone || View::bDailyChallenge) {
+    if (hero().nMissionID > Tutorial_Catch || View::bDailyChallenge) {
         View::setScreenMode(Screen_GameScreen);
         if (hero().pMissionData.nMissionType == MT_BringBackHere) raiseBringBackNotice();
     } else {
@@ -67,7 +67,7 @@ void drawWordGoal(Rect panel) {
 }
 
 void drawCatchGoal(Rect panel) {
-    const bool firstLesson = hero().nMissionID == Lesson_Chase;
+    const bool firstLesson = hero().nMissionID == Tutorial_Chase;
     drawPicture(firstLesson ? Pictures::_GameIcon : Constants::AIPlayer_FacePicx.at(hero().nAIPlayerIndex),
                 squareAround({panel.x + sx(57), panel.center().y}, sx(68)));
     drawText({panel.x + sx(100), panel.y, panel.width - sx(115), panel.height}, View::MissionInfo,

@@ -16,12 +16,12 @@ void playLevelTap() {
 
 void setLessonGoal(int levelIndex) {
     constexpr int kHitsToLearn = 2;
-    if (levelIndex == Lesson_Chase) {
+    if (levelIndex == Tutorial_Chase) {
         View::MissionInfo = Texts::LearnChase;
         View::pMissionInfo_TextureName = kNoGoalPicture;
         return;
     }
-    const bool kicks = levelIndex == Lesson_Kick;
+    const bool kicks = levelIndex == Tutorial_Kick;
     View::MissionInfo = kicks ? Texts::KickBall : Texts::ThrowBottle;
     View::pMissionInfo_TextureName = kicks ? Pictures::_Ball : Pictures::_Bottle;
     hero().pMissionData.nTargetCount = kHitsToLearn;
@@ -62,7 +62,7 @@ void ZUQ_GameView::buttonClickPoint(int _clickedLevelPoint) {
 void ZUQ_GameView::mission_ButtonEvents(int buttonID) {
     pHero->nGameMode = GMT_Missions;
     // The level's set-up reads whether a robbery is still to be played.
-    if (buttonID < Lesson_ChaseAlone && !bDailyChallenge)
+    if (buttonID < Tutorial_Catch && !bDailyChallenge)
         prepareLessonRobbery(buttonID);
     else
         ZUQ_Hero::bRobbingSceneFinished = ZUQ_Hero::bAIplayerStart = true;

@@ -101,8 +101,7 @@ void ZUQ_GameView::surviveCloseButEvents() {
 }
 
 bool screens::isBringBackDemonstration() {
-    return View::bBringBackDemoTapToContinueAlert && hero().nMissionID == kBringBackLesson &&
-           !View::bDailyChallenge;
+    return View::bBringBackDemoTapToContinueAlert && hero().isBringBackLesson();
 }
 
 bool screens::canEndBringBackDemonstration() {

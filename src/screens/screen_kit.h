@@ -40,10 +40,6 @@ inline bool isChase() {
 
 /// The street on which the robbery is played and every chase begins.
 constexpr int kRobberyPath = 25;
-/// The levels that are played on the tutorial screen, by index. All but the last open with a robbery.
-enum Lesson : int { Lesson_Chase, Lesson_Throw, Lesson_Kick, Lesson_ChaseAlone };
-/// The level that teaches the bring-back missions, by index.
-constexpr int kBringBackLesson = 13;
 constexpr int kRobberCount = 10;
 constexpr const char* kNoGoalPicture = "Null";
 constexpr int kSkipLevelPrice = 1000;

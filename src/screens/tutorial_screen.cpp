@@ -28,10 +28,10 @@ void drawHitCounter(const char* missile) {
 
 void drawLevelDisplay() {
     switch (hero().nMissionID) {
-        case Lesson_Chase:
-        case Lesson_ChaseAlone: return drawChaseDisplay();
-        case Lesson_Throw: return drawHitCounter(Pictures::_Bottle);
-        case Lesson_Kick: return drawHitCounter(Pictures::_Ball);
+        case Tutorial_Chase:
+        case Tutorial_Catch: return drawChaseDisplay();
+        case Tutorial_Throw: return drawHitCounter(Pictures::_Bottle);
+        case Tutorial_Kick: return drawHitCounter(Pictures::_Ball);
     }
 }
 
@@ -80,7 +80,7 @@ void drawTutorialScreen() {
 
     // The last lesson shows a swipe only once.
     ZUQ_Animator& swipe = View::pAnim_MissionCompleted_star3;
-    if (swipe.isAnimFinished() && hero().nMissionID < Lesson_ChaseAlone) swipe.resetAllValues();
+    if (swipe.isAnimFinished() && hero().nMissionID < Tutorial_Catch) swipe.resetAllValues();
 }
 
 }  // namespace screens

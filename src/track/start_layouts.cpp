@@ -8,13 +8,6 @@
 
 namespace {
 
-enum TeachingLevel : int {
-    Level_Dodging,
-    Level_Throwing,
-    Level_Kicking,
-    Level_BringingBack = ZUQ_Constants::nBB_Demo_LevelID
-};
-
 enum Lane : int { Lane_Left = -1, Lane_Centre, Lane_Right };
 
 constexpr float kStreetMouth = 0.1f;
@@ -63,20 +56,20 @@ void layDodgingLesson(ZUQ_PathInfo& walker, int startPath) {
 
 void layTeachingLevel(ZUQ_PathInfo& walker, int level, int startPath) {
     switch (level) {
-        case Level_Dodging:
+        case Tutorial_Chase:
             layDodgingLesson(walker, startPath);
             closeTutorialSideStreets(walker);
             break;
-        case Level_Throwing:
+        case Tutorial_Throw:
             putEvenly(walker, Line_TutorialBottle, startPath, {Lane_Centre, Lane_Right, Lane_Left});
             closeTutorialSideStreets(walker);
             break;
-        case Level_Kicking:
+        case Tutorial_Kick:
             put(walker, Line_TutorialBall, startPath, 4.5f, Lane_Centre);
             put(walker, Line_TutorialBall, startPath, walker.pathLength.at(startPath) * 0.75f, Lane_Left);
             closeTutorialSideStreets(walker);
             break;
-        case Level_BringingBack:
+        case ZUQ_Constants::nBB_Demo_LevelID:
             closeStreet(walker, 22, kStreetMouth);
             closeStreet(walker, 6, kStreetMouth);
             closeStreet(walker, 1, walker.pathLength.at(1));
@@ -129,8 +122,8 @@ void ZUQ_PathInfo::tutorial_ObjPlacing_atStarting(int pathID, int missionID) {
 }
 
 void ZUQ_PathInfo::tutorial_ObjPlacing_AdjPath(int missionID, int curPid, bool travRev) {
-    if (missionID == Level_Throwing || missionID == Level_Kicking) {
-        const int line = missionID == Level_Throwing ? Line_TutorialBottle : Line_TutorialBall;
+    if (missionID == Tutorial_Throw || missionID == Tutorial_Kick) {
+        const int line = missionID == Tutorial_Throw ? Line_TutorialBottle : Line_TutorialBall;
         for (const int exit : findAdjPathFrObjPlacing(curPid, travRev))
             putEvenly(*this, line, exit, {Lane_Centre, Lane_Left, Lane_Right});
     }
