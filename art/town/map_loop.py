@@ -7,6 +7,8 @@ from toolkit import files
 from .layout import PLAN, STREETS, Line, bezier
 
 BUTTONS = 200
+# The camera cannot back off beyond the first point, so the first button stands this many steps from it.
+FIRST_STEP = 2
 
 
 def _legs():
@@ -25,7 +27,8 @@ def _points(rounding):
     for (leg, corner), (following, _) in zip(legs, legs[1:] + legs[:1]):
         route += list(leg.at(np.linspace(rounding, leg.length - rounding, 200)))
         route += list(bezier([route[-1], corner, following.at(rounding)], 30)[1:])
-    return Line(route).evenly(BUTTONS)
+    loop, steps = Line(route), np.array([0, *(FIRST_STEP + np.arange(BUTTONS))])
+    return loop.at(steps / steps[-1] * loop.length)
 
 
 def _fitted_points():

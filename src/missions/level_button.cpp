@@ -17,6 +17,11 @@ constexpr const char* kNameSuffix = "_mbtn";
 constexpr const char* kDigitHolder = "LevelID";
 constexpr std::array<const char*, 3> kStarNames = {"star1", "star2", "star3"};
 
+// Materials under "Objects/Map/"
+constexpr const char* BtnMaterial = "base_mbtn";
+constexpr const char* BtnAnimMaterial = "base_mbtn_Glow";
+constexpr const char* BtnLockMaterial = "locked_mbtn";
+
 /// The button is modelled with z up, in hundredths of a unit. This stands its parts upright again.
 const Vec3 kUpright{90, 0, 0};
 
@@ -63,6 +68,15 @@ void showStars(SceneObject button, int stars) {
         star.setLocalEulerAngles(kUpright);
         star.setLocalPosition(places[i]);
     }
+}
+
+std::string mapPointGen(int levelNumber) {
+    return std::to_string(levelNumber);
+}
+
+/// The text before the first "_".
+std::string sepName(const std::string& name) {
+    return name.substr(0, name.find('_'));
 }
 
 std::string digitName(int levelNumber, std::size_t position) {
@@ -121,14 +135,14 @@ void show(SceneObject button, int levelNumber, int icon, int stars) {
     button.setEulerAngles({-kUpright.x, angles.y, angles.z});
     if (!hasDigitsOf(button, levelNumber)) layOutNumber(button, levelNumber);
     button.setName(std::to_string(levelNumber) + kNameSuffix);
-    setMaterial(button, Slot_Base, "base_mbtn");
+    setMaterial(button, Slot_Base, BtnMaterial);
     setMaterial(button, Slot_Face, faceOf(icon));
     showStars(button, stars);
 }
 
 void hide(SceneObject button, int levelNumber) {
     showStars(button, 0);
-    setMaterial(button, Slot_Face, "locked_mbtn");
+    setMaterial(button, Slot_Face, BtnLockMaterial);
     button.setActive(false);
     button.setName(std::to_string(levelNumber) + kNameSuffix);
 }
@@ -144,7 +158,7 @@ void layOutNumber(SceneObject button, int levelNumber) {
     holder.setLocalEulerAngles(kUpright);
     holder.setLocalPosition(kHolderPlace);
 
-    const std::string digits = std::to_string(levelNumber);
+    const std::string digits = mapPointGen(levelNumber);
     const std::vector<Vec3> places = digitPlaces(digits);
     for (std::size_t i = 0; i < digits.size(); ++i) {
         const SceneObject digit =
@@ -158,12 +172,12 @@ void layOutNumber(SceneObject button, int levelNumber) {
 }
 
 void glow(SceneObject button) {
-    setMaterial(button, Slot_Base, "base_mbtn_Glow");
+    setMaterial(button, Slot_Base, BtnAnimMaterial);
 }
 
 std::optional<int> levelOf(SceneObject object) {
     if (!object || !object.name().ends_with(kNameSuffix)) return std::nullopt;
-    const std::optional<int> level = platform::parseInt(platform::split(object.name(), '_').front());
+    const std::optional<int> level = platform::parseInt(sepName(object.name()));
     if (!level) platform::log("Map button without a level number: " + object.name());
     return level;
 }

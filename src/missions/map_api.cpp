@@ -26,6 +26,11 @@ std::string starKey(int levelNumber) {
     return std::to_string(levelNumber);
 }
 
+/// The unit vector to the right of the way from `_prev` to `_curr`.
+Vec3 crossVector(Vec3 _curr, Vec3 _prev) {
+    return platform::normalized(rightOf(directionTo(_prev, _curr)));
+}
+
 SceneObject objectUnder(Vec2 pixel) {
     return platform::raycast(platform::Camera::main()->screenToRay(pixel)).object;
 }
@@ -65,8 +70,7 @@ void MapAPI::placeLevelObjects1() {
     Vec3 previous = loop.point(0) + kLift;
     for (int index = 0; index < kButtonCount; ++index) {
         const Vec3 onPath = loop.point(index + 1) + kLift;
-        const Vec3 side = platform::normalized(rightOf(directionTo(previous, onPath)));
-        previous = onPath + side * (index % 2 == 0 ? kAside : -kAside);
+        previous = onPath + crossVector(onPath, previous) * (index % 2 == 0 ? kAside : -kAside);
         levelButtonObjs.push_back(level_button::create(previous, loop.heading(index + 1)));
     }
 }

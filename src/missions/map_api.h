@@ -35,6 +35,7 @@ public:
     // Buttons
     void placeLevelObjects1();
     void destroyMapBtnObjs();
+    SceneObject buttonOfLevelId(int levelId) const { return levelButtonObjs.at(levelId % kButtonCount); }
     /// Shows the buttons near the camera and hides those it has left behind.
     void processPlaceObjectsDetails();
     /// Shows button `currIdx` as its level of lap `indx`.
@@ -68,7 +69,6 @@ private:
     void hideButtons(int first, int last, int lap);
     void pressButton(SceneObject button);
     void releaseButton();
-    SceneObject buttonOfLevelId(int levelId) const { return levelButtonObjs.at(levelId % kButtonCount); }
 
     // The pressed button, and how it looked
     SceneObject clickedGameObj;

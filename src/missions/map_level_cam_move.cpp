@@ -41,9 +41,9 @@ void MapLevelCamMove::setCameraStartPos() {
     velocityFact = camMoveDist = 0;
     bMapScreenStartAnim = true;
 
-    cameraStartIdx = chosen - (map().nClickedBtnId % kLap < 4 ? 3 : 4);
+    const int cameraStartIdx = chosen - (map().nClickedBtnId % kLap < 4 ? 3 : 4);
     idx = prevIdx = std::max(cameraStartIdx % kLap, 0);
-    map().fCameraTravesDistance = loop.distanceTo(idx) + loop.length() * std::max((chosen - 3) / kLap, 0);
+    updateTravesDistance(std::max(cameraStartIdx / kLap, 0));
 
     // What reaches beyond the screen is clipped.
     platform::Camera::main()->viewport = {0, 0, 8, 1};
@@ -51,6 +51,10 @@ void MapLevelCamMove::setCameraStartPos() {
     const int target = idx + 2 > kLap ? idx + 2 - kLap : idx + 2;
     camera().lookAt(idx == 0 ? loop.point(target) + kUp : loop.point(target));
     map().processPlaceObjectsDetails();
+}
+
+void MapLevelCamMove::updateTravesDistance(int lap) const {
+    map().fCameraTravesDistance = loop.distanceTo(idx) + loop.length() * lap;
 }
 
 void MapLevelCamMove::checkCamStep() {
@@ -63,7 +67,7 @@ void MapLevelCamMove::checkCamStep() {
 }
 
 void MapLevelCamMove::moveCameraToMapPoint() {
-    if (idx > cameraStartIdx % kLap + 1) {
+    if (isGlideAtItsEnd()) {
         bMapScreenStartAnim = false;
         return;
     }
@@ -105,25 +109,22 @@ void MapLevelCamMove::setVelocityForTouchDistance(float seconds) {
 
 void MapLevelCamMove::findCameraMovePos(float _distance) {
     if (_distance == 0 || map().bButtonClick) return;
-    if (bMapScreenStartAnim) {
-        const bool hasArrived = getCurrButtonIndex() == map().nClickedBtnId;
-        if (hasArrived || isGlideAtItsEnd()) bMapScreenStartAnim = false;
-        if (hasArrived) return;
-    }
-    moveAlongLoop(_distance<0, ftouchVelocityFact, map().fCameraTravesDistance> 0);
+    const bool hasLeftStart = map().fCameraTravesDistance > 0;
+    moveAlongLoop(_distance < 0, ftouchVelocityFact, hasLeftStart);
 }
 
 bool MapLevelCamMove::isGlideAtItsEnd() const {
-    const int chosen = map().nClickedBtnId;
-    const int lapStart = kLap * loop.placeAt(map().fCameraTravesDistance).lap;
-    if (lapStart == 0 && chosen <= 2 && idx == chosen - 1) return true;
-    return chosen == lapStart + kLap + idx + 1 || (idx == 1 && chosen == lapStart + 3);
+    // From any nearer, the button is partly below the screen.
+    constexpr int kPointsBeforeButton = 2;
+    const int point = kLap * loop.placeAt(map().fCameraTravesDistance).lap + idx;
+    return point + kPointsBeforeButton >= map().nCurrentClickedBtnPosIdx;
 }
 
 void MapLevelCamMove::findCameraMovePosVelocity(float _distance) {
     constexpr float kSlowingPerStep = 0.018f;
     if (_distance == 0 || map().bButtonClick) return;
-    moveAlongLoop(_distance<0, velocityFact, map().fCameraTravesDistance> 0 && getCurrButtonIndex() >= 2);
+    const bool hasLeftStart = map().fCameraTravesDistance > 0 && getCurrButtonIndex() >= 2;
+    moveAlongLoop(_distance < 0, velocityFact, hasLeftStart);
     velocityFact -= kSlowingPerStep;
 }
 
@@ -163,15 +164,21 @@ int MapLevelCamMove::getCurrButtonIndex() const {
 }
 
 void MapLevelCamMove::resetCameraPos(Vec3 camPos) const {
-    constexpr float kTurnRate = 3.25f;
+    constexpr float kTurnRate = 3.25f, kGlideTurnRate = 6;
+    const float turnRate = bMapScreenStartAnim ? kGlideTurnRate : kTurnRate;
     const SceneObject eye = camera();
     eye.setPosition(camPos + kUp);
     const Quat wanted = platform::lookRotation(getCameraLookAtPos() + kUp - eye.position());
-    eye.setRotation(platform::slerpClamped(eye.rotation(), wanted, platform::smoothFrameTime() * kTurnRate));
+    eye.setRotation(platform::slerpClamped(eye.rotation(), wanted, platform::smoothFrameTime() * turnRate));
 }
 
 Vec3 MapLevelCamMove::getCameraLookAtPos() const {
     constexpr int kPointsAhead = 3;
+    // Looking along the loop would lose the chosen button at a corner.
+    if (bMapScreenStartAnim && !map().levelButtonObjs.empty()) {
+        const int chosenId = map().nCurrentClickedBtnPosIdx - 1;
+        return map().buttonOfLevelId(chosenId).position();
+    }
     if (map().direction < 0) return loop.point(idx + 1);
     if (idx + kPointsAhead < kLap) return loop.point(idx + kPointsAhead);
     return loop.point(idx == kLap - 1 ? 1 : 0);

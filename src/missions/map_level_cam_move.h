@@ -21,6 +21,7 @@ public:
     float camMoveDist = 0;  ///< how far along it
 
 private:
+    void updateTravesDistance(int lap) const;
     void moveCameraToMapPoint();
     void readTouch(const platform::Touch& touch);
     void drag(float height);
@@ -29,7 +30,7 @@ private:
     void findCameraMovePos(float _distance);
     void findCameraMovePosVelocity(float _distance);
     void moveAlongLoop(bool forwards, float pace, bool mayBackIntoLastLap);
-    /// The glide has come to the chosen level's button, or as near as it can.
+    /// The chosen level's button is the nearest that is wholly in view.
     bool isGlideAtItsEnd() const;
     void setCameTraveDistance(float dist);
     /// The level number of the button at the start of the camera's segment.
@@ -39,7 +40,6 @@ private:
 
     const MapLoop loop;
     int prevIdx = 0;         ///< the segment up to which the map's distance is counted
-    int cameraStartIdx = 0;  ///< over all laps; negative near level 1
     float velocityFact = 0;  ///< the pace of coasting
 
     // The finger's heights, in pixels from the top

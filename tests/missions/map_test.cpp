@@ -2,9 +2,11 @@
 #include "missions/level_button.h"
 #include "missions/map_api.h"
 #include "missions/map_level_cam_move.h"
+#include "platform/contacts.h"
 #include "playtest/navigation.h"
 #include "support/fixtures.h"
 #include "ui/game_view.h"
+#include "ui/reference_space.h"
 
 namespace {
 
@@ -35,6 +37,14 @@ void expectButtonsShowTheirOwnLevels() {
         EXPECT_TRUE(button.findChild("LevelID/" + std::to_string(level) + "_0")) << level;
     }
     EXPECT_TRUE(buttonOf(levelAtCamera() + 2)) << levelAtCamera();
+}
+
+void expectInPlainView(SceneObject button) {
+    const auto bounds = button.get<platform::Collider>()->worldBounds();
+    const Vec3 pixel = platform::Camera::main()->worldToScreen(bounds.center);
+    const Rect clearOfCorners = scaledRect(55, 90, 210, 200);  // from the bottom
+    EXPECT_EQ(platform::raycast(platform::Camera::main()->screenToRay(pixel)).object, button);
+    EXPECT_TRUE(clearOfCorners.contains(Vec2(pixel))) << pixel.x << ", " << pixel.y;
 }
 
 class MissionMap : public BootedGame {
@@ -76,15 +86,46 @@ TEST_F(MissionMap, ButtonsShowTheirOwnNumbersBackAndForthAcrossTheSeam) {
     expectButtonsShowTheirOwnLevels();
 }
 
-TEST_F(MissionMap, TheGlideEndsShortOfTheChosenLevel) {
-    for (const int level : {1, 2, 3, 4, 10, 199, 200, 201, 202, 203, 204, 1000}) {
+TEST_F(MissionMap, TheGlideEndsWithTheChosenLevelInPlainView) {
+    for (int level = 0; level <= MapAPI::kButtonCount + 5; ++level) {
+        SCOPED_TRACE(level);
         theMap().setClickedPoint(level);
-        openMap(game);
-        ASSERT_TRUE(buttonOf(level)) << level;
-        EXPECT_LE(levelAtCamera(), level);
-        EXPECT_GE(levelAtCamera(), level - 4);
-        playtest::goHome(game);
+        ZUQ_GameView::setScreenMode(Screen_MapScreen);
+        game.wait(1);
+        ASSERT_FALSE(MapLevelCamMove::bMapScreenStartAnim);
+        const SceneObject button = buttonOf(std::max(level, 1));
+        ASSERT_TRUE(button);
+        expectInPlainView(button);
+        game.back();
+        game.wait(0.1);
     }
+}
+
+TEST_F(MissionMap, NextPulsesAndPressesTheFollowingButtonBeforeItsLevelOpens) {
+    constexpr int kNext = 9;
+    ZUQ_GameView::mission_ButtonEvents(kNext - 2);
+    game.wait(3);
+    game.tap({160, 240});
+    ASSERT_TRUE(reachScreen(game, Screen_GameScreen));
+    hero().setData_MissionCompleted();
+    ASSERT_TRUE(reachScreen(game, Screen_MissionCompleted));
+    game.wait(3);
+    game.tap(playtest::middleOf(ZUQ_GameView::But_MissonCompleted_Next));
+    ASSERT_TRUE(game.waitUntil([] { return bool(buttonOf(kNext)); }, 2));
+
+    const float restingScale = buttonOf(kNext + 1).localScale().x;
+    std::vector<float> scales;
+    game.afterFrame = [&] {
+        if (buttonOf(kNext)) scales.push_back(buttonOf(kNext).localScale().x / restingScale);
+    };
+    game.wait(1.5);
+    expectInPlainView(buttonOf(kNext));
+    ASSERT_TRUE(reachScreen(game, Screen_MissionInfoScreen, 2));
+    game.afterFrame = nullptr;
+
+    EXPECT_NEAR(std::ranges::max(scales), 1.2f, 0.01f);
+    EXPECT_NEAR(scales.back() / scales.at(scales.size() - 30), 0.88f, 0.001f);
+    EXPECT_EQ(hero().nMissionID, kNext - 1);
 }
 
 TEST_F(MissionMap, ATapStartsThatLevel) {
