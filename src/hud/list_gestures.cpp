@@ -1,5 +1,6 @@
 #include "hud/list_gestures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/game_view.h"
@@ -14,7 +15,10 @@ constexpr float kTapSlack = 5;
 
 std::optional<ScrollList> boundedActiveList() {
     const std::optional<ScrollList> list = activeScrollList();
-    if (list) list->setBounds(listRowCount(list->id));
+    if (!list) return list;
+    list->setBounds(listRowCount(list->id));
+    // A list shorter than its view rests at the top.
+    list->minY = std::min(list->minY, list->maxY);
     return list;
 }
 

@@ -24,8 +24,8 @@ std::optional<ListId> listOnShow() {
 
 void ScrollList::setBounds(int rowCount, int topRow) const {
     const float pitch = rowHeight + rowGap;
-    minY = std::min(viewRect.height - pitch * rowCount - firstRowY, firstRowY);
-    maxY = std::max(firstRowY - pitch * topRow, minY);
+    minY = viewRect.height - pitch * rowCount - firstRowY;
+    maxY = std::max(firstRowY - pitch * topRow, std::min(minY, firstRowY));
 }
 
 ScrollList scrollList(ListId id) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/constants.h"
 #include "core/hero.h"
 #include "opponents/ai_player.h"
+#include "platform/audio.h"
 #include "playtest/navigation.h"
 #include "support/fixtures.h"
 #include "ui/game_view.h"
@@ -63,6 +65,52 @@ TEST_F(RunDisplay, AGroupFlightEndsWhenItsLastMemberHasLanded) {
     EXPECT_LT(hero().pBezierAnimation_Group[2].fTime, 1);
     game.wait(0.15);
     EXPECT_TRUE(hero().pBezierAnimation_Group.empty());
+}
+
+TEST_F(RunDisplay, TheBringBackLessonStopsTheRunToExplainTheMap) {
+    View::mission_ButtonEvents(ZUQ_Constants::nBB_Demo_LevelID);
+    game.wait(3);
+    game.tap({160, 240});
+    ASSERT_TRUE(game.waitUntil([] { return View::bBringBackAlert; }, 5));
+    game.wait(1.8);
+    EXPECT_FALSE(View::bBringBackDemoTapToContinueAlert);
+    ASSERT_TRUE(game.waitUntil([] { return View::bBringBackDemoTapToContinueAlert; }, 0.5));
+
+    const Vec3 stoppedAt = hero().player.position();
+    game.wait(4);
+    EXPECT_EQ(hero().player.position(), stoppedAt);
+    game.tap({160, 240});
+    game.wait(1);
+    EXPECT_NE(hero().player.position(), stoppedAt);
+}
+
+TEST_F(RunDisplay, DoubledCoinsAreCountedUpAloud) {
+    View::setScreenMode(Screen_GameOverScreen);
+    View::bCoinWatchVideoEnable = false;
+    View::bCoinWatchVideo_Sound = true;
+    View::pAnim_NoSpin.resetAllValues();
+    game.wait(0.5);
+    EXPECT_TRUE(hero()._AudioSource2->isPlaying());
+    game.wait(1);
+    EXPECT_FALSE(hero()._AudioSource2->isPlaying());
+}
+
+TEST_F(ScrollingLists, AListShorterThanItsViewScrollsInAndStaysAtTheTop) {
+    playtest::press(game, View::But_HS_Shop);
+    game.tap(playtest::middleOf(View::But_Free));
+    ASSERT_TRUE(game.waitUntil([] { return View::bScrollAnim; }, 1));
+    ASSERT_EQ(View::shopRowCount(View::nPurchaseType), 1);
+    game.wait(0.1);
+    const float top = ZUQ_UIcommonFunc::reScaleY(View::purchaseWindow_BarStrtPosY);
+    EXPECT_GT(View::purchaseWindow_CurPos.y, top + 50);
+    game.wait(1);
+
+    game.tap({160, 350});
+    game.wait(2);
+    EXPECT_NEAR(View::purchaseWindow_CurPos.y, top, 1);
+    game.drag({160, 260}, {160, 350}, 0.1);
+    game.wait(7);
+    EXPECT_NEAR(View::purchaseWindow_CurPos.y, top, 1);
 }
 
 TEST_F(ScrollingLists, ATapCountsUnlessTheListMovedUnderIt) {
