@@ -6,27 +6,14 @@
 #include "platform/text.h"
 #include "ui/game_view.h"
 
-namespace {
-
-constexpr std::size_t kLongestInstallId = 19;
-
-std::int64_t adler32(std::u16string_view units) {
-    constexpr std::int64_t kModulus = 65521;
-    std::int64_t sum = 1, sumOfSums = 0;
-    for (const char16_t unit : units) {
-        sum = (sum + unit) % kModulus;
-        sumOfSums = (sumOfSums + sum) % kModulus;
-    }
-    return sumOfSums * 65536 + sum;
-}
-
-}  // namespace
+using platform::adler32;
 
 std::int64_t ZUQ_GameView::CRC(const std::string& str) {
     return adler32(platform::toUtf16(str));
 }
 
 std::string ZUQ_GameView::getDeviceID() {
+    constexpr std::size_t kLongestInstallId = 19;
     const std::u16string device = platform::toUtf16(platform::deviceId());
     const std::size_t half = device.size() / 2;
     return fmt::format("{}{}", adler32(device.substr(0, half)), adler32(device.substr(half)))

@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -21,6 +24,46 @@ namespace {
 using View = ZUQ_GameView;
 using State = LeaderBoardDisplayState;
 using playtest::GameDriver;
+
+/// The score-server program, running for as long as this lives.
+class ServerProgram {
+public:
+    ServerProgram(const std::filesystem::path& database, const std::filesystem::path& config, int port) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("score-server");
+        process_ = fork();
+        if (process_ != 0) return;
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execl(program.c_str(), program.c_str(), "--port", std::to_string(port).c_str(), "--db",
+              database.c_str(), "--config", config.c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    ~ServerProgram() {
+        if (process_ < 0) return;
+        kill(process_, SIGTERM);
+        waitpid(process_, nullptr, 0);
+    }
+
+private:
+    pid_t process_;
+};
+
+int freePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+bool answersSoon(int port) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        if (httplib::Client("127.0.0.1", port).Get("/")) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
 
 class ServedScores : public testing::Test {
 protected:
@@ -74,10 +117,13 @@ std::vector<std::string> twoLeaders() {
     return {rows.at(0).Name + " " + rows.at(0).Score, rows.at(1).Name + " " + rows.at(1).Score};
 }
 
-TEST_F(ServedScores, TwoProfilesSeeEachOther) {
-    listen();
+TEST_F(ServedScores, TwoProfilesSeeEachOtherAcrossRestartsOfTheServerProgram) {
+    port = freePort();
     const auto play = [&](const std::string& name, int score, bool seesBoth) {
-        inOwnProcess(profile(name), [&](GameDriver& game) {
+        const playtest::Options player = profile(name);
+        const ServerProgram program(folder.path / "program.db", player.dataFolder / "config.json", port);
+        ASSERT_TRUE(answersSoon(port));
+        inOwnProcess(player, [&](GameDriver& game) {
             bootToHome(game);
             View::strNickName = name;
             finishChase(score);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/score_service.h"
 #include "platform/text.h"
 
 namespace platform::local {
@@ -52,16 +53,6 @@ struct Fields {
     }
     int gameType() const { return number("gametype", 1); }
 };
-
-std::uint32_t adler32(std::string_view text) {
-    constexpr std::uint32_t kModulus = 65521;
-    std::uint32_t sum = 1, sumOfSums = 0;
-    for (const char16_t unit : toUtf16(text)) {
-        sum = (sum + unit) % kModulus;
-        sumOfSums = (sumOfSums + sum) % kModulus;
-    }
-    return sumOfSums << 16 | sum;
-}
 
 /// The first word, since blanks and line ends divide the reply, and without markup.
 std::string listedName(std::string_view name) {
@@ -130,8 +121,8 @@ void post(ScoreKeeper& keeper, const Fields& fields, const std::string& salt) {
     const std::string& player = fields.id("uid") == "0" ? installId : fields.id("uid");
     const bool virtualId = parseInt(player).value_or(kVirtualIdCount + 1) <= kVirtualIdCount;
     const int score = fields.number("score"), level = fields.number("complevels");
-    require(!virtualId && fields.text("crc") ==
-                              std::to_string(adler32(fmt::format("{}{}{}{}", player, score, level, salt))));
+    const std::u16string signedText = toUtf16(fmt::format("{}{}{}{}", player, score, level, salt));
+    require(!virtualId && fields.text("crc") == std::to_string(adler32(signedText)));
     require(keeper.record(player, fields.gameType(), score, level, fields.text("name")));
 }
 
