@@ -99,6 +99,24 @@ TEST_F(LevelSetUp, ARetryIsTheSameLevelUntilEverySecondFailureEasesIt) {
     EXPECT_NE(hero().BB_CollectionItem.position(), item);
 }
 
+TEST_F(LevelSetUp, AnItemThatFitsNowhereStillLiesOnAnotherStreetAndStaysThere) {
+    constexpr int kBringBack = 20;
+    setUp(kBringBack).fBringBackitem_AbsDistfrmStrt = 5000;
+    storeRetries(2);
+    ZUQ_Constants::fMinDistBtwCollectionItems = 1000;
+    const int start = setUp(kBringBack).nStartPathID;
+
+    ZUQ_PathInfo& walker = *hero().PlayerObj;
+    const int street = walker.pObj->missionObj_PlacedDetails.at(0).nPathId;
+    const Vec3 item = hero().BB_CollectionItemGlow.position();
+    EXPECT_NE(street, start);
+    EXPECT_LT(glm::distance(item, walker.findPos(street, walker.pathLength.at(street) / 2, 0)), 0.5f);
+
+    storeRetries(3);
+    setUp(kBringBack);
+    EXPECT_EQ(hero().BB_CollectionItemGlow.position(), item);
+}
+
 TEST_F(LevelSetUp, SpeedFollowsHowTheLastTwoLevelsWent) {
     EXPECT_FLOAT_EQ(hero().Mission_Spd_Adjustments(7), 0.85f);
     setUp(5);
