@@ -142,7 +142,7 @@ public:
     void isPausedSounds(bool flag);
 
     // core/music.cpp
-    /// Puts the track for this screen and level on the music source, without starting it.
+    /// Selects the music that suits the screen and level, without starting it.
     void MusicAudioSelector();
     /// Starts the repeating call of that name; the six ticks follow.
     void startMusicFade(MusicFade fade, float delay = 0, float period = 0.1f);
@@ -266,7 +266,7 @@ public:
     // Balls and bottles (track/kicks_and_throws.cpp)
     void kickObjects();
     void pickingThrowObjects();
-    /// At the release point of the throw animation.
+    /// Called as the bottle leaves his hand.
     void Throw_pickedObjects();
     /// Where the robber will be after that time; `dist` is how far that is along the streets.
     Vec3 FindTarPosForKick_ThrowObjects(float fTravelTime, float& dist);
@@ -385,7 +385,7 @@ public:
 
     // ---- Screens (screens/)
 
-    /// Acts on the back key: closes the top-most window, or leaves the screen (back_key.cpp).
+    /// Goes one step back: out of the front window, or else off the screen (back_key.cpp).
     void AndroidMobileButtonEvents_Update();
 
     // ---- HUD and leaderboards (hud/)

@@ -9,7 +9,7 @@ struct ZUQ_HeroData {
     float BaseSpeed = 0;
     float MinSpeed = 0;
     float MaxSpeed = 0;
-    float prevSpdProPortion = 0;  ///< weight of the previous speed when the speed changes
+    float prevSpdProPortion = 0;  ///< how much of his old speed carries into a new one
     float SpdAccelerationFactor = 0;
     float EnergyDeAccelerationFactorPerSecond = 0;  ///< energy lost each second
     float EnergyIncreasingMinValue = 0;

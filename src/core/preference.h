@@ -29,7 +29,7 @@ public:
             store(key, encodeDouble(value));
     }
 
-    /// The stored value, or the default when the key is absent or was tampered with. The default's
+    /// Falls back on the default for a value that is missing or was tampered with. The default's
     /// type chooses the decoder, so it must be the type that was stored.
     template <class T>
     auto _Get(const std::string& key, const T& defaulValue) const {

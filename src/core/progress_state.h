@@ -7,7 +7,7 @@
 struct ZUQ_CaughtDetails;
 struct ZUQ_DailyChallengeDatas;
 
-/// What the last session left behind. Whoever changes a value stores it in the same step.
+/// The player's saved progress. Whoever changes a value stores it in the same step.
 struct SavedProgress {
     int nMusic = Toggle_On;
     int nSound = Toggle_On;
@@ -20,7 +20,7 @@ struct SavedProgress {
     std::vector<ZUQ_CaughtDetails> pZUQ_CaughtDet;  ///< by robber index
 
     // Hints and badges
-    int nTutorial = 0;  ///< 1 once the tutorial levels are done
+    int nTutorial = 0;  ///< 1 for a player who is past the tutorial
     int nChaseNewBadge = 0, nMissionNewBadge = 0;
     int nChaseUnlockAlert = 0;
     int nLuckyWheelHandAnim = 0, nCoinWatchVideoHandAnim = 0, nDailyChalleng_HandAnim = 0;

@@ -23,7 +23,7 @@ struct GameRecords {
 
 /// What the generator makes a level from.
 struct LevelRecipe {
-    int missionType = -1;  ///< `MissionTypes`; -1 for a tutorial level
+    int missionType = -1;  ///< `MissionTypes`; tutorials have -1
     int baseLevel = -1;    ///< 0 to 4
 };
 

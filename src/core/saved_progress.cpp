@@ -1,4 +1,4 @@
-// Reads what the last session left behind. A first run stores every value's default instead.
+// Reads the player's saved progress. A first run stores every value's default instead.
 
 #include "core/constants.h"
 #include "core/hero.h"

@@ -27,7 +27,7 @@ using platform::TextAnchor;
 constexpr int kSingleCounter = 0;
 constexpr Color kLetterToFind = Color::fromBytes(140, 160, 210);
 
-/// A blinking element is hidden for the first half of every second.
+/// Blinking is half a second off, then half a second on.
 bool isBlinkedOut(bool blinking, float since) {
     return blinking && std::fmod((platform::gameTime() - since) * 1000, 1000.0f) <= 500;
 }

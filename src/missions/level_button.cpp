@@ -25,7 +25,7 @@ constexpr const char* BtnLockMaterial = "locked_mbtn";
 /// The button is modelled with z up, in hundredths of a unit. This stands its parts upright again.
 const Vec3 kUpright{90, 0, 0};
 
-/// By digit: the lead-in and the width of its model.
+/// How each digit's model is spaced: lead-in, then width.
 constexpr std::array<float, 10> charFrontSpace = {0.03f, 0.02f,  0.03f, 0.03f, 0.03f,
                                                   0.04f, 0.035f, 0.03f, 0.04f, 0.035f};
 constexpr std::array<float, 10> charSize = {0.0812f, 0.0547f, 0.0745f, 0.078f,  0.0773f,

@@ -10,8 +10,8 @@
 
 struct LevelRecipe;
 
-/// Turns a mission kind and a base level into a level record. Each such pair gets harder every time
-/// it comes up, and a level that the player keeps failing is made easier.
+/// Makes level records from mission kinds and base levels. Each such pair gets harder every time
+/// it comes up, and eases off after repeated failures.
 class ZUQ_LevelGenerator {
 public:
     /// Indexed [MissionTypes][base level][MissionParams].

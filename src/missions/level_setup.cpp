@@ -1,4 +1,4 @@
-// From the choice of a level, or of the chase, to a run that is ready to start.
+// Gets a run ready to start once the player has picked a level or the chase.
 
 #include "missions/level_setup.h"
 

@@ -26,7 +26,7 @@ void standHeroIdle();
 void chooseRecord(ZUQ_Hero& hero);
 /// Gives the new record in play a start in its zone, and a clean slate.
 void drawStart(ZUQ_Hero& hero);
-/// A level that the player keeps failing is made easier at every second attempt.
+/// After repeated failures, every second attempt eases the level.
 bool isDueForEasing(const ZUQ_Missions& record);
 
 // missions/tutorial_levels.cpp

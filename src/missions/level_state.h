@@ -9,7 +9,7 @@
 /// What the level set-up prepares for one run, besides the level record.
 struct LevelState {
     ZUQ_ZoneData pZuqZoneData;  ///< where this level starts
-    bool bRestart = false;      ///< from the retry button until the end of the next set-up
+    bool bRestart = false;      ///< a retry was asked for and is not set up yet
 
     // Word finding. Times are seconds.
     std::vector<ZUQ_CharArray> pCharArray;

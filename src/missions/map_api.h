@@ -36,7 +36,7 @@ public:
     void placeLevelObjects1();
     void destroyMapBtnObjs();
     SceneObject buttonOfLevelId(int levelId) const { return levelButtonObjs.at(levelId % kButtonCount); }
-    /// Shows the buttons near the camera and hides those it has left behind.
+    /// Keeps only the camera's neighbourhood of buttons visible.
     void processPlaceObjectsDetails();
     /// Shows button `currIdx` as its level of lap `indx`.
     void btnObjectActived(int currIdx, int indx);

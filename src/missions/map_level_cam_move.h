@@ -10,9 +10,9 @@ class MapLevelCamMove {
 public:
     MapLevelCamMove();
 
-    /// Puts the camera a few buttons before the chosen point and starts the glide.
+    /// Starts the glide towards the chosen point, from a little way back.
     void setCameraStartPos();
-    /// Once in every late update on the map.
+    /// The map's share of the late update.
     void checkCamStep();
 
     static inline bool bMapScreenStartAnim = false;  ///< the glide is running
@@ -33,7 +33,7 @@ private:
     /// The chosen level's button is the nearest that is wholly in view.
     bool isGlideAtItsEnd() const;
     void setCameTraveDistance(float dist);
-    /// The level number of the button at the start of the camera's segment.
+    /// Which level's button the camera's segment begins at.
     int getCurrButtonIndex() const;
     void resetCameraPos(Vec3 camPos) const;
     Vec3 getCameraLookAtPos() const;

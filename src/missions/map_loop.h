@@ -4,7 +4,7 @@
 
 #include "core/types.h"
 
-/// The closed path of the mission map, read from "Info/MapPoint". Segment i runs from point i to
+/// The closed path of the mission map, read from "Info/MapPoint". A segment i joins point i to
 /// point i + 1, and button i stands beside its end. A malformed file throws platform::FatalError.
 ///
 /// Distances are sums of single-precision lengths in doubles, which is exact: a camera that adds

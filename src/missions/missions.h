@@ -30,7 +30,7 @@ struct ZUQ_Missions {
     int nChallengesInnerItemType = 0;       ///< a ChallengesTypes
     int nChallengeItem_BaseProb = 0;        ///< added to the weights of the challenge's objects
     int nChallengeItem_DiffProb = 0;
-    std::string WordTobeFind;              ///< A to Z; "Null" when the level has no word
+    std::string WordTobeFind;              ///< A to Z; "Null" outside word hunts
     int nWF_OringinalCharPlacingProb = 0;  ///< the chance that a letter is one the word needs
     int nWF_NoOfCharPer_20Meters = 0;
     int nSurpriseplayerProb = 0;

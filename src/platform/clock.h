@@ -1,7 +1,7 @@
 #pragma once
 
 // Engine time is constant within a frame (or a fixed step), runs on while the game is paused, and
-// stands still while the app is in the background.
+// stands still for as long as the app is suspended.
 
 #include <cstdint>
 

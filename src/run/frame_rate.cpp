@@ -28,7 +28,7 @@ constexpr Quality kQualities[] = {
     {17, platform::Quality_Low, 1},
 };
 
-// Frames in the first second on the home screen
+// Frames that the home screen drew in its opening second
 constexpr int kProbeHopeless = 20;
 constexpr int kProbeForMedium = 37;
 constexpr int kProbeForHigh = 50;

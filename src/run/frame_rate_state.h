@@ -29,7 +29,7 @@ struct FrameRateState {
     float nTotFps = 0, nTotSec = 0;
     int nMinFrameCount = 0;  ///< its slowest frame, as a rate
 
-    // The probe during the first second on the home screen
+    // Measuring the device as the home screen opens
     bool bFpsBased3dModelUsage_FirstTime = false;
     float fTimeForFpsBased3dModelUsage = 0;
     int nDispFrames_3dModelUsage = 0;

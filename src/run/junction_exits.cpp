@@ -1,4 +1,4 @@
-// Which street follows which. An exit is judged by where its near end lies, not by its own course.
+// Which street follows which. Only an exit's mouth decides its side, however it bends later.
 
 #include "core/tuning_values.h"
 #include "run/street_network.h"

@@ -40,7 +40,7 @@ struct RobbingSceneState {
 
 /// From one caught robber to the next.
 struct HandOverState {
-    /// From the hero to the robber, at the catch and now.
+    /// The robber's lead over the hero: at the catch, and now.
     Vec3 AIplayerToHeroStrtVecInGameLevelUpScreen, AIplayerToHeroCurVecInGameLevelUpScreen;
     bool bLevelUpButtonPressed = false;
     static inline bool bBagMovingInCurve = false;  ///< the bag has been thrown and not yet picked up

@@ -48,7 +48,7 @@ struct WalkResult {
 };
 
 /// The town's streets as read from the scene's waypoint registry, all indexed by path number.
-/// There is no stored graph: a junction is wherever street ends lie close together. `reverse`
+/// Junctions are not listed; street ends that lie close together make one. `reverse`
 /// always means travelling from a path's last waypoint towards its first, and a side is
 /// `Swipe_Straight`, `Swipe_Left` or `Swipe_Right`.
 class StreetNetwork {
@@ -80,7 +80,7 @@ public:
     /// The heading of the move from `prevpos` to `pos` is the result's z, in degrees.
     static Vec3 findRotation(Vec3 pos, Vec3 prevpos);
     static bool isTargetReached(Vec3 source, Vec3 movingPoint, Vec3 destination);
-    /// The Catmull-Rom point between `firstPt` and `secondPt`, `dist` along their chord.
+    /// Follows the Catmull-Rom curve from `firstPt` to `secondPt`, `dist` along their chord.
     static Vec3 CurvePoints(Vec3 prevPt, Vec3 firstPt, Vec3 secondPt, Vec3 nextPt, float dist);
     /// The point on the curve that stands for a walk's position.
     static Vec3 CurvePoints(const WalkResult& walk);
@@ -92,7 +92,7 @@ public:
     /// For runners: a walk that ends on a waypoint belongs to the next segment.
     WalkResult PositionBasedGivenDistBw2Points(int curPathID, int StartingPosID, float GivenDistance,
                                                bool TraverseReverse, int side) const;
-    /// For flights: a walk that ends on a waypoint belongs to the segment before.
+    /// For flights: landing exactly on a waypoint still counts as the earlier segment.
     WalkResult TarPosFindngfrKickThrowObjBasedDist(int curPathID, int StartingPosID, float GivenDistance,
                                                    bool TraverseReverse, int side) const;
     /// For the camera: starts from a walker's `currentPoint`.

@@ -35,7 +35,7 @@ struct WalkerPosition {
     WaypointId prevPathID_LastPointID, prevPathID_BeforeLastPointID;
     std::vector<int> nAdjpathToCurPath;  ///< the exits of the path being left, by side
 
-    /// The control points of the curve being followed.
+    /// What shapes the stretch of curve under the runner.
     Vec3 _prevPos, _curPos, _nextPos, _nextToTarPos;
     Vec3 _prevPathEndPos, _prevPath_BeforeEndPos;
     float animPointX = 0, animPointY = 0, animPointZ = 0;  ///< the place before any lane offset

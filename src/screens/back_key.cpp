@@ -1,4 +1,4 @@
-// The back key closes the top-most window, or else leaves the screen.
+// The back key: one step out of the front window, or else off the screen.
 
 #include "screens/button_actions.h"
 #include "screens/screen_kit.h"
@@ -10,7 +10,7 @@ using namespace screens;
 
 namespace {
 
-/// Closes whichever of the mailbox, send-life, ask-life and share windows is up.
+/// Dismisses an open lives window or share window.
 void closeMailBoxWindow() {
     if (!View::pAnim_MailBox.isAnimFinished()) return;
     View::pAnim_MailBox.restartReversed();

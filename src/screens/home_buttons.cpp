@@ -1,4 +1,4 @@
-// The buttons of the home and menu screens, and those that answer an alert.
+// What the buttons do at home, in the menu and on alerts.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

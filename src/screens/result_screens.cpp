@@ -175,7 +175,7 @@ void drawChaseOver() {
 
 // ---- A won mission
 
-/// The stars pop in one after the other, each starting the next one's tween as it lands.
+/// Each star starts the next one's tween as it lands.
 void drawStars() {
     const std::array tweens = {&View::pAnim_MissionCompleted_star1, &View::pAnim_MissionCompleted_star2,
                                &View::pAnim_MissionCompleted_star3};

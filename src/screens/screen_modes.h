@@ -8,8 +8,8 @@ enum ScreenModes : int {
     Screen_HomeScreen,
     Screen_GameScreen,
     Screen_PauseScreen,
-    Screen_SurviveScreen,  ///< the save-me offer after a crash
-    Screen_LevelupScreen,  ///< a robber caught in the endless chase
+    Screen_SurviveScreen,  ///< he has crashed and may be revived
+    Screen_LevelupScreen,  ///< between one robber of the chase and the next
     Screen_GameOverScreen,
     Screen_PurchaseScreen,  ///< the shop
     Screen_MissionInfoScreen,

@@ -137,7 +137,7 @@ public:
     FriendMap Chase_Friends, Chase_Global, Mission_Friends, Mission_Global;
     IntAction getDataSucess;  ///< rebuilds the lists when a stranger's name has arrived
     std::string strDeviceID;
-    bool bGlobalTop5inChase = false, bGlobalTop5inMission = false;  ///< the player is among the first five
+    bool bGlobalTop5inChase = false, bGlobalTop5inMission = false;  ///< ranked fifth or better
 
     RequestMap dictAskReqID;   ///< friends who ask for a life
     RequestMap dictSendReqID;  ///< friends who sent one

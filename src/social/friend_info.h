@@ -11,7 +11,7 @@ inline constexpr const char* kOwnEntryName = "Me";
 
 /// One friend, or one row of a leaderboard.
 struct FBFriendInfoList {
-    std::string userID;  ///< a social id, an install id, or a virtual player's number
+    std::string userID;  ///< social id or install id; just a number for virtual players
     std::string userName;
     int userCurrentLevel = 0;
     int userScore = 0;

@@ -81,7 +81,7 @@ void ZUQ_LeaderboardAchievements::OnCompleteAchievements(const std::string& achi
     if (!isLogInSucess()) return;
     services::reportProgress(achivmentId, progress, [achivmentId](bool recorded) {
         platform::log(recorded ? "Update Score Success" : "Update Score Fail");
-        // With its done flag down again, the achievement is reported the next time it is earned.
+        // Lowering the done flag lets earning it again send another report.
         if (!recorded) ZUQ_Preference::getInstance()->_Set(achivmentId, 0);
     });
 }

@@ -1,4 +1,4 @@
-// What the mailbox, send-life and ask-life windows show inside their common frame.
+// The contents of the three lives windows: receiving, sending and asking.
 
 #include "core/constants.h"
 #include "hud/list_gestures.h"

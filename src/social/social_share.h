@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-/// Hands the game's share text to other apps. A callback runs inside the call, once the app has
+/// Lets the player spread the word in other apps. A callback runs inside the call, once the app has
 /// opened; it may be empty.
 class zuqSocialShare {
 public:

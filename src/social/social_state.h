@@ -20,7 +20,7 @@ inline constexpr LifeRequestText kAskLifeRequest{"Ask Life", "asked a life", "li
 
 enum LifeRequestKind : int { Request_Gift, Request_Ask };
 
-/// One row of the mailbox, send-life or ask-life window.
+/// An entry in a lives window's list.
 struct MailBoxAskSendInfo {
     std::string userID;
     std::string msg;       ///< mailbox only: the request's message, which tells its kind

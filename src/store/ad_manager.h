@@ -7,7 +7,7 @@
 #include "platform/ads.h"
 #include "platform/task.h"
 
-/// The game's side of the advertising service. There is one, and it outlives its download.
+/// Where the game asks for its ads. There is one, and it outlives its download.
 class ZUQ_AdManager {
 public:
     /// Reads the stored ad settings and, given an address, downloads fresh ones.

@@ -2,7 +2,7 @@
 
 #include "core/types.h"
 
-/// One flight of a coin or of the bag along a quadratic curve.
+/// The quadratic arc that a coin or the bag flies.
 struct ZUQ_CoinAnimation {
     Vec3 StrtPos;
     Vec3 IntermediatePos;  ///< the control point

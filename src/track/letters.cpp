@@ -1,4 +1,4 @@
-// The letters of a word-finding level: where they stand, and which are needed and which are decoys.
+// Word hunts: where the letters stand, and which are needed and which are decoys.
 
 #include <algorithm>
 

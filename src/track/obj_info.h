@@ -8,8 +8,8 @@
 #include "core/types.h"
 #include "track/object_codes.h"
 
-/// One object that stands, or is to stand, on a street. It is data only: the scene object that
-/// shows it is found by its position. Distances and lane offsets follow the street's own waypoint
+/// The record of something placed or planned on a street. It has no handle to its scene object;
+/// their positions pair them up. Distances and lane offsets follow the street's own waypoint
 /// order, whichever way a runner goes. The fields' order is the order of the stored keys.
 struct ZUQ_ObjInfo {
     int objPlaceType = OPT_Static;

@@ -1,4 +1,4 @@
-// Putting the placed records on the street, and taking them off again.
+// Gives the placed records their scene objects, and clears those away again.
 
 #include "track/obj_placing.h"
 

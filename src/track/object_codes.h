@@ -4,7 +4,7 @@
 /// object that is put on the street.
 enum OBJECT_PLACING_TYPE : int { OPT_Static, OPT_Dynamic };
 
-/// How the runners deal with an object; also the result of the per-frame checks.
+/// How the runners deal with an object; the look-ahead checks answer with one too.
 enum Collision_Based_Anim_Type : int {
     Collision_Type_Jump,
     Collision_Type_Slide,

@@ -68,7 +68,7 @@ public:
     WeightTable CoinObjIndexBasedProbability;
     WeightTable specialPowersIndexBasedProbability;
 
-    // The ball and the bottle in range: indexes in ObjListInCurPathOfHero, and how far ahead they lie
+    // The reachable ball and bottle: indexes in ObjListInCurPathOfHero, and how far ahead they lie
     int kickObjId = -1;
     int PickObjId = -1;
     float fDistfrmPlyrTo_KickObj = 0;

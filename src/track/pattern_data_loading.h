@@ -8,7 +8,7 @@ enum PatternDetails : int {
     PD_NumOfRows,
     PD_RecomendedDist,
     PD_MinDist,
-    PD_MaxDist,             ///< the span from the first row to the last
+    PD_MaxDist,             ///< how much street the rows cover
     PD_MinDistBtwPatterns,  ///< the clearance before and after
 };
 

@@ -5,7 +5,7 @@
 
 #include "core/types.h"
 
-/// One flight of a picture or a text across the screen, along a quadratic Bezier curve.
+/// Flies a picture or a text over the screen in a quadratic Bezier arc.
 struct ZUQ_BezierAnimation {
     ZUQ_BezierAnimation(Vec3 strt, Vec3 centre, Vec3 end, float strTime, float animSpd, float strtWidth,
                         float strtHeight, float centerWidth, float centerHeight, float endWidth,

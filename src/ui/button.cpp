@@ -156,8 +156,8 @@ ZUQ_Button::ZUQ_Button(Texture img, int id, int index, float x, float y, float w
 void ZUQ_Button::checkBounce(float TouchX, float TouchY, platform::TouchPhase touchPhase) {
     if (onOffered) onOffered(*this);
 
-    // The button offered a touch right after the one that took it passes, so that of two
-    // overlapping buttons only the first is pressed.
+    // The button offered a touch right after the one that took it passes. That keeps one
+    // tap from pressing two buttons that overlap.
     bool& latch = ZUQ_Constants::isButtonClicked;
     if (latch && !isBtnDown) {
         latch = false;

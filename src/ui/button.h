@@ -111,7 +111,7 @@ public:
     bool isBtnDown = false;
     bool isBtnUp = false;
     bool isEnable = true;
-    bool isSameRatio = false;   ///< Draw derives one side from the other ...
+    bool isSameRatio = false;   ///< drawn in the picture's proportions ...
     bool isWidthBased = false;  ///< ... keeping the width, or else the height
     float fRotationAngle = 0;   ///< degrees clockwise
     Vec2 RotationPivot{};       ///< fractions of the size, from the top left

@@ -25,7 +25,7 @@ struct ResultHeroState {
     static inline SceneObject resultCamera;
 };
 
-/// The menu's heroes, standing on an arc that the camera moves round. Angles are degrees.
+/// The menu's curved line-up of heroes, which the camera circles. Angles are degrees.
 struct CarouselState {
     static inline std::array<SceneObject, kCarouselHeroCount> characters_List;
     static inline std::array<Ref<platform::Animator>, kCarouselHeroCount> CS_hero_anim;

@@ -41,7 +41,7 @@ Point quadraticBezier(Point from, Point control, Point to, float t) {
     return from * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t)) + to * (t * t);
 }
 
-/// Easing curves: the value at `fTime` of a motion from `startVal` to `endVal` that lasts
+/// Easing curves: how far between `startVal` and `endVal` a tween is after `fTime` out of
 /// `fDuration`. None clamps the time.
 class ZUQ_EaseFunction {
 public:

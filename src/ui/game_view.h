@@ -163,7 +163,7 @@ public:
     static void setNoInternetAlert();
     static void NoInternetAlertOkButtonEvents();
     static void NoMoLiveAlertScreen();
-    /// Closes the exit alert or the no-more-lives window.
+    /// Dismisses the question about leaving, or the notice that lives have run out.
     static void exitAlertCloseButEvents();
     static void start_AchievementAlert(const std::string& name);
     static void achievement_alertdraw(const std::string& name);
@@ -304,7 +304,7 @@ public:
     static void ProPicDownloadFailed() {}
 
     // feed_stories.cpp
-    /// Offers to post a FeedStory, if the player is logged in and online.
+    /// Offers to post a FeedStory, given a login and a connection.
     static void postFeedStory(int type, const std::string& levelId, const std::string& chaseScore);
     /// The link of the story on offer; empty for an unknown kind.
     static std::string feedStoryLink();

@@ -24,7 +24,7 @@ struct HomeWidgets {
         pZUQ_Sprites_DailyChallange_HandTap;
 };
 
-/// The menu screen and the leaderboard window.
+/// The menu, with its leaderboards.
 struct MenuWidgets {
     static inline Rect rect_Menu_Bg;
     static inline ZUQ_Button But_Menu_life, But_Menu_Key, But_Menu_Coin;

@@ -40,11 +40,11 @@ public:
     void DrawLable(Rect position, const std::string& text, const std::string& fontKey, int fontSize,
                    platform::TextAnchor txtAlignment, bool isWordWrapNeed, Color fontColor, Vec2 ShadowWidth,
                    Color shadowColor) const;
-    /// Plain. Any angle but 0 leaves the GUI transform at the identity.
+    /// Plain. Any angle but 0 resets the GUI transform afterwards.
     void DrawLable(Rect position, const std::string& text, const std::string& fontKey, int fontSize,
                    Color fontColor, platform::TextAnchor txtAlignment, bool isWordWrapNeed,
                    float rotationAngle, float pivotX, float pivotY) const;
-    /// Plain. Always leaves the GUI transform at the identity.
+    /// Plain. Always resets the GUI transform afterwards.
     void DrawLable(float x, float y, float w, float h, const std::string& text, const std::string& fontKey,
                    int fontSize, Color fontColor, platform::TextAnchor txtAlignment, bool isWordWrapNeed,
                    float rotaionAngle, float pivotX, float pivotY) const;

@@ -55,7 +55,7 @@ struct RunWindowWidgets {
     static inline ZUQ_Button But_Levelupscreen_Play;
 };
 
-/// The game-over and mission-completed screens.
+/// The results of a run, lost or won.
 struct ResultWidgets {
     static inline Rect rect_GameoverBg, rect_GameoverScrollTitleBar, rect_Gameover_Life, rect_Gameover_Key,
         rect_Gameover_Coins;

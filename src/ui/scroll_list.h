@@ -19,7 +19,7 @@ struct ScrollList {
     float rowGap;
 
     /// Sets minY and maxY for that many rows, with `topRow` as the first that may be shown.
-    /// A list shorter than its view gets minY above maxY, and so scrolls in from below.
+    /// With too few rows to fill the view, minY exceeds maxY and they scroll in from below.
     void setBounds(int rowCount, int topRow = 0) const;
 };
 

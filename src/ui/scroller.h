@@ -76,6 +76,6 @@ public:
     float fEdgeTotTmeInterval = 3;  ///< the bounce's clock covers this in one second
     bool isOutOfEdge = false;       ///< a bounce is running
     Vec2 edgeStartPos{}, edgeEndPos{};
-    float fEdgeDistance = 0;  ///< how far a fling may overshoot the bounds
+    float fEdgeDistance = 0;  ///< the give at either end when flung
     int nScrollType = Horizontal_Scroll;
 };

@@ -8,7 +8,7 @@
 // A list's CurPos.y is its scroll offset in reference units; its MinY and MaxY bound that offset
 // in pixels, MaxY being the offset that shows the first row.
 
-/// The mailbox, send-life and ask-life windows, which share one frame.
+/// The three lives windows, which share one frame.
 struct MailBoxWidgets {
     static inline Rect rect_MailBoxWin, rect_MailBoxName;
     static inline int fontSz_fbName = 0;

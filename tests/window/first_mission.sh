@@ -7,7 +7,7 @@ source "$(dirname "$0")/display.sh"
 brankvel=$1 playtest=$2
 
 WIDTH=324 HEIGHT=576
-# Taps are in the 320 by 480 reference space; the areas that tell the screens apart are in pixels.
+# Taps use the layout's 320x480 units; the areas that tell the screens apart are in pixels.
 MISSIONS='160 390' NICKNAME_OK='160 258' MIDDLE='160 240'
 declare -A AREA=([home]=324x200+0+376 [nickname]=180x140+72+194 [map]=324x300+0+276
     [goal]=324x200+0+190 [run]=324x40+0+0)

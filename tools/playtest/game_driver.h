@@ -28,7 +28,7 @@ struct Options {
 enum class Swipe { Left, Right, Up, Down };
 
 /// The platform on a virtual clock, without a window, worked by scripted touches. The same options
-/// and calls give the same run. Positions are in the 320 by 480 reference space, from the top left.
+/// and calls give the same run. Positions use the layout's 320x480 units, from the top left.
 class GameDriver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
