@@ -6,17 +6,13 @@
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "run/anim_states_cntrler.h"
+#include "run/junction_crossing.h"
 #include "run/path_info.h"
 
 namespace {
 
 Vec3 sideways(Vec3 from, Vec3 to, float lane) {
     return rightOf(directionTo(from, to)) * lane;
-}
-
-Vec3 acrossJunction(const WalkResult& curve, float distance) {
-    return ZUQ_Hero::MovingInBtwPathsUsingEqualDist(curve.before, curve.start, curve.end, curve.after,
-                                                    distance);
 }
 
 /// The same stretch, moved sideways into a lane.
@@ -107,19 +103,19 @@ void PathFollower::MovingInBetweenPath_AIPlayer(const Runner& runner) {
 
     // Round a corner the lane is longer or shorter than the centre line, which keeps in step with it.
     AI_PlayerCurPos =
-        acrossJunction(centre, AI_fDistBw2Points * glm::distance(centre.start, centre.end) / chord);
-    runner.body.setPosition(acrossJunction(lane, AI_fDistBw2Points));
+        crossingPoint(centre, AI_fDistBw2Points * glm::distance(centre.start, centre.end) / chord);
+    runner.body.setPosition(crossingPoint(lane, AI_fDistBw2Points));
 
     const float ahead = kLookAhead * AI_fDistBw2Points;
-    runner.body.lookAt(ahead < chord ? acrossJunction(lane, ahead)
+    runner.body.lookAt(ahead < chord ? crossingPoint(lane, ahead)
                                      : inLane(walkOn(walker, ahead - chord), runner.lane).end);
 }
 
 void PathFollower::finishCrossing(const Runner& runner, float leftover) {
     const WalkResult centre = walkOn(runner.walker, leftover);
     const WalkResult lane = inLane(centre, runner.lane);
-    AI_PlayerCurPos = acrossJunction(centre, centre.distanceIntoSegment());
-    runner.body.setPosition(acrossJunction(lane, lane.distanceIntoSegment()));
+    AI_PlayerCurPos = crossingPoint(centre, centre.distanceIntoSegment());
+    runner.body.setPosition(crossingPoint(lane, lane.distanceIntoSegment()));
 
     runner.walker.bMovingFinishdInPath = false;
     AI_bSelectDataFrMovingBWPath = false;

@@ -1,5 +1,7 @@
 // Carries the hero from the end of one street to the start of the next, in his lane.
 
+#include "run/junction_crossing.h"
+
 #include "core/hero.h"
 #include "platform/clock.h"
 #include "run/path_info.h"
@@ -12,11 +14,6 @@ constexpr float kTurnPace = 1.5f;
 constexpr float kJunctionLookAhead = 1.5f;
 /// Degrees a second. A late turn has a corner in it, round which he and the camera must not snap.
 constexpr float kFastestSwing = 600;
-
-Vec3 curvePoint(const WalkResult& curve, float distance) {
-    return ZUQ_Hero::MovingInBtwPathsUsingEqualDist(curve.before, curve.start, curve.end, curve.after,
-                                                    distance);
-}
 
 /// Each end of the curve moves sideways with the street that it belongs to.
 WalkResult shiftedIntoLane(const WalkResult& curve, float offset) {
@@ -33,7 +30,7 @@ Vec3 walkIntoStreet(ZUQ_Hero& hero, float distance) {
         hero.pathIDFrFindingPosBasedGivenDist, hero.StrtPosIDFrFindingPosBasedGivenDist, distance,
         hero.PlayerObj->bTraverseReverse, Swipe_Straight);
     const WalkResult lane = shiftedIntoLane(hero.NeededPos, hero.offset_Laneoffset);
-    return curvePoint(lane, lane.distanceIntoSegment());
+    return crossingPoint(lane, lane.distanceIntoSegment());
 }
 
 void stepTo(ZUQ_Hero& hero, Vec3 centre, Vec3 inLane) {
@@ -94,6 +91,11 @@ void swingTowards(SceneObject model, Vec3 point) {
 
 }  // namespace
 
+Vec3 crossingPoint(const WalkResult& curve, float distance) {
+    return ZUQ_Hero::MovingInBtwPathsUsingEqualDist(curve.before, curve.start, curve.end, curve.after,
+                                                    distance);
+}
+
 void ZUQ_Hero::crossJunction() {
     ZUQ_PathInfo& walker = *PlayerObj;
     if (!bSelectDataFrMovingBWPath) chooseCurve(*this);
@@ -109,12 +111,12 @@ void ZUQ_Hero::MovingInBetweenPath(Vec3 curpos, Vec3 nextpos, Vec3 prevpos, Vec3
 
     if (laneChord < fDistBw2Points) return leaveJunction(*this, fDistBw2Points - laneChord);
 
-    stepTo(*this, curvePoint(centre, glm::distance(curpos, nextpos) * fDistBw2Points / laneChord),
-           curvePoint(lane, fDistBw2Points));
+    stepTo(*this, crossingPoint(centre, glm::distance(curpos, nextpos) * fDistBw2Points / laneChord),
+           crossingPoint(lane, fDistBw2Points));
     if (fDistBw2Points <= 0) return;
     const float ahead = kJunctionLookAhead * fDistBw2Points;
     swingTowards(player,
-                 ahead < laneChord ? curvePoint(lane, ahead) : walkIntoStreet(*this, ahead - laneChord));
+                 ahead < laneChord ? crossingPoint(lane, ahead) : walkIntoStreet(*this, ahead - laneChord));
 }
 
 Vec3 ZUQ_Hero::MovingInBtwPathsUsingEqualDist(Vec3 prev, Vec3 cur, Vec3 next, Vec3 end, float dist) {

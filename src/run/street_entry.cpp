@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "run/path_info.h"
 #include "track/obj_placing.h"
+#include "track/placement_rules.h"
 
 namespace {
 
@@ -44,21 +45,17 @@ void startAmbience(ZUQ_Hero& hero) {
                               kAmbienceFullWithin, silentBeyond);
 }
 
-bool standsOnSameSpot(Vec3 a, Vec3 b) {
-    return platform::samePoint({a.x, 0, a.z}, {b.x, 0, b.z});
-}
-
 void turnPadRound(ZUQ_Objects& objects, Vec3 spot) {
     const auto& instances = ZUQ_ObjPlacing::splPowersInstanceList;
     const auto pad = std::ranges::find_if(
-        instances, [&](SceneObject power) { return power && standsOnSameSpot(power.position(), spot); });
+        instances, [&](SceneObject power) { return power && sameSpot(power.position(), spot); });
     if (pad == instances.end()) return;
     const Vec3 angles = pad->eulerAngles() - Vec3(0, 180, 0);
     pad->setEulerAngles(angles);
 
     ObjInfoList& records = objects.splPowersObj_PlacedDetails;
-    const auto record = std::ranges::find_if(
-        records, [&](const ZUQ_ObjInfo& power) { return standsOnSameSpot(power.ObjPos, spot); });
+    const auto record =
+        std::ranges::find_if(records, [&](const ZUQ_ObjInfo& power) { return sameSpot(power.ObjPos, spot); });
     if (record != records.end()) record->objRot.z = angles.y;
 }
 

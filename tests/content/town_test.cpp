@@ -11,6 +11,7 @@
 
 #include "platform/assets.h"
 #include "platform/engine/asset_files.h"
+#include "platform/engine/json_asset.h"
 #include "platform/json.h"
 #include "support/fixtures.h"
 
@@ -31,10 +32,6 @@ std::vector<std::string> split(const std::string& text, char separator) {
     std::istringstream stream(text);
     for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
     return parts;
-}
-
-Vec3 toVec3(const Json& numbers) {
-    return {numbers[0].get<float>(), numbers[1].get<float>(), numbers[2].get<float>()};
 }
 
 struct Path {
@@ -65,7 +62,7 @@ protected:
     Town() {
         for (const Json& entry : scene["paths"]) {
             Path path{.number = static_cast<int>(paths.size()), .nameParts = split(entry["name"], '_')};
-            for (const Json& point : entry["points"]) path.points.push_back(toVec3(point));
+            for (const Json& point : entry["points"]) path.points.push_back(platform::engine::toVec3(point));
             paths.push_back(path);
             if (path.number != kIntroPath) streets.push_back(path);
         }
@@ -255,7 +252,7 @@ TEST_F(Town, FixedObstaclesStandWhereTheirDataLinesSay) {
             EXPECT_LT(glm::distance(mesh.get<platform::MeshRenderer>()->worldBounds().center, place), 0.1);
         } else {
             const Json works = named(objects, fields[3]);
-            EXPECT_LT(glm::distance(toVec3(works.at("position")), place), 0.05);
+            EXPECT_LT(glm::distance(platform::engine::toVec3(works.at("position")), place), 0.05);
             EXPECT_EQ(works.at("tag"), "Obj");
             EXPECT_TRUE(works.contains("box"));
         }
