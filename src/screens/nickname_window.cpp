@@ -42,7 +42,7 @@ void screens::cancelNicknameWindow() {
 
 void ZUQ_GameView::nickNameOkEvent() {
     const bool isFirstName = !platform::preferences::has(kGetNickName);
-    if (strNickName.empty()) strNickName = kBlankName;
+    if (strNickName.empty()) strNickName = std::string(kBlankName);
     platform::preferences::setString(kGetNickName, strNickName);
     closeWindow();
     if (!isFirstName) return;

@@ -146,7 +146,7 @@ Task ZUQ_RateIt::timeDelay(int stars) {
     } else {
         nRateAlertWindow = Window_Feedback;
         bDefaultBodytxtEnabled = false;
-        bodyTxt = " ";
+        bodyTxt = std::string(" ");
     }
 }
 

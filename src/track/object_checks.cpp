@@ -135,7 +135,7 @@ private:
     ZUQ_Hero& hero;
     const ZUQ_Missions& level;
     const float heroHeight;
-    std::optional<float> lastCountedDistance;
+    float lastCountedDistance = -1;
 };
 
 void closeEndGate(ZUQ_Hero& hero) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "platform/clock.h"
 #include "platform/engine/image.h"
 #include "platform/errors.h"
 
@@ -13,6 +14,8 @@ using engine::Image;
 using engine::Vertex;
 
 namespace {
+
+constexpr float kKeepSeconds = 5;
 
 void attachShader(GLuint program, GLenum kind, const std::string& defines, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -69,7 +72,7 @@ GlMesh::GlMesh() {
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     describeAttribute(0, 3, GL_FLOAT, false, offsetof(Vertex, position));
-    describeAttribute(1, 3, GL_FLOAT, false, offsetof(Vertex, normal));
+    describeAttribute(1, 3, GL_BYTE, true, offsetof(Vertex, normal));
     describeAttribute(2, 2, GL_FLOAT, false, offsetof(Vertex, uv));
     describeAttribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
     describeAttribute(4, 4, GL_UNSIGNED_BYTE, false, offsetof(Vertex, joints));
@@ -112,24 +115,33 @@ DrawStats& drawStats() {
 struct Uploads::Copy {
     std::optional<GlMesh> mesh;
     std::optional<GlTexture> textures[2];  // by Use
+    float lastUsed = 0;
+
+    bool empty() const { return !mesh && !textures[0] && !textures[1]; }
+    void clear() {
+        mesh.reset();
+        for (auto& texture : textures) texture.reset();
+    }
 };
 
 Uploads::~Uploads() {
-    for (const auto& entry : copies_) {
+    for (const auto& entry : copies_)
+        if (const auto copy = entry.lock()) copy->clear();
+}
+
+void Uploads::dropUnused() {
+    std::erase_if(copies_, [](const auto& entry) {
         const auto copy = entry.lock();
-        if (!copy) continue;
-        copy->mesh.reset();
-        for (auto& texture : copy->textures) texture.reset();
-    }
+        if (copy && gameTime() - copy->lastUsed > kKeepSeconds) copy->clear();
+        return !copy || copy->empty();
+    });
 }
 
 Uploads::Copy& Uploads::copyIn(std::shared_ptr<void>& holder) {
     if (!holder) holder = std::make_shared<Copy>();
     Copy& copy = *static_cast<Copy*>(holder.get());
-    if (!copy.mesh && !copy.textures[0] && !copy.textures[1]) {
-        std::erase_if(copies_, [](const auto& entry) { return entry.expired(); });
-        copies_.push_back(std::static_pointer_cast<Copy>(holder));
-    }
+    if (copy.empty()) copies_.push_back(std::static_pointer_cast<Copy>(holder));
+    copy.lastUsed = gameTime();
     return copy;
 }
 
@@ -151,7 +163,9 @@ void Uploads::bind(Image& image, Use use) {
         stale = {0, image.height()};
     }
     if (stale.end == 0) return;
-    uploadRows(image, stale, use);
+    constexpr int kRowsAtOnce = 64;
+    for (int row = stale.first; row < stale.end; row += kRowsAtOnce)
+        uploadRows(image, {row, std::min(row + kRowsAtOnce, stale.end)}, use);
     if (use == Use::Surface) glGenerateMipmap(GL_TEXTURE_2D);
     image.dropDecodedPixels();
 }

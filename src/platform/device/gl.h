@@ -79,7 +79,7 @@ struct DrawStats {
 DrawStats& drawStats();
 
 /// Holds the graphics side's copies of meshes and pictures, made on first use. A copy goes with its
-/// original, or with this object, whichever ends first.
+/// original or with this object, or when it has not been drawn for a while.
 class Uploads {
 public:
     enum class Use { Surface, Gui };
@@ -91,6 +91,7 @@ public:
     const GlMesh& mesh(const engine::Mesh& mesh);
     /// Binds the picture. For the GUI its colours are premultiplied, so that edges filter cleanly.
     void bind(engine::Image& image, Use use);
+    void dropUnused();
 
 private:
     struct Copy;

@@ -1,5 +1,7 @@
 #include "platform/device/gl_canvas.h"
 
+#include <malloc.h>
+
 #include "platform/engine/image.h"
 #include "platform/errors.h"
 #include "platform/system.h"
@@ -23,7 +25,7 @@ void bindCleared(GLuint framebuffer) {
 
 }  // namespace
 
-GlCanvas::Target::Target(int samples) {
+GlCanvas::Target::Target(int samples) : samples(samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (samples > 0) {
         attachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
@@ -32,19 +34,29 @@ GlCanvas::Target::Target(int samples) {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, screenWidth(), screenHeight());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     }
-    attachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw FatalError("The graphics driver cannot draw a picture of this size");
 }
 
-GlCanvas::GlCanvas() = default;
+void GlCanvas::Target::beginScene() {
+    bindCleared(framebuffer);
+    if (!depth) attachStorage(depth.emplace(), GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+}
+
+GlCanvas::GlCanvas() {
+    // Pictures and meshes come and go. Mapping each on its own hands its memory back to the system.
+    constexpr int kLargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
 
 void GlCanvas::beginFrame() {
     drawStats() = {};
     inGui_ = false;
     smooth_ = qualityLevel() == Quality_Best;
     if (smooth_ && !multisampled_) multisampled_.emplace(kSamples);
-    bindCleared((smooth_ ? *multisampled_ : picture_).framebuffer);
+    if (!smooth_) multisampled_.reset();
+    uploads_.dropUnused();
+    (smooth_ ? *multisampled_ : picture_).beginScene();
 }
 
 void GlCanvas::drawCamera(const Camera& camera) {
@@ -63,7 +75,7 @@ void GlCanvas::beginGui() {
 // The GUI is drawn without multisampling, so a smooth camera amid it takes a layer of its own.
 void GlCanvas::drawOverGui(const Camera& camera) {
     if (!layer_) layer_.emplace(0);
-    bindCleared(multisampled_->framebuffer);
+    multisampled_->beginScene();
     scene_.draw(camera);
     resolve(*multisampled_, *layer_);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);

@@ -25,9 +25,14 @@ private:
     struct Target {
         /// With no samples the colour is a texture.
         explicit Target(int samples);
+        /// Binds it, cleared, with a depth buffer.
+        void beginScene();
+
+        int samples;
         GlFramebuffer framebuffer;
         GlTexture texture;
-        GlRenderbuffer color, depth;
+        GlRenderbuffer color;
+        std::optional<GlRenderbuffer> depth;
     };
     static void resolve(const Target& from, const Target& to);
     void drawOverGui(const Camera& camera);

@@ -51,35 +51,48 @@ GuiBatch::GuiBatch(Uploads& uploads) : uploads_(uploads), program_("", kVertexSh
     setUp(repeating_, GL_REPEAT);
 }
 
-void GuiBatch::add(engine::Image& image, const engine::Quad& quad) {
-    const bool repeats = leavesPicture(quad.part);
-    if (&image != image_.get() || quad.clip != clip_ || repeats != repeats_) {
-        flush();
-        image_ = image.shared_from_this();
-        clip_ = quad.clip;
-        repeats_ = repeats;
+GuiBatch::Run& GuiBatch::runFor(Run wanted, const Bounds& area) {
+    const auto overlapsArea = [&](const Bounds& other) {
+        const Vec3 gap = glm::abs(other.center - area.center) * 2.0f - other.size - area.size;
+        return gap.x < 0 && gap.y < 0;
+    };
+    for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
+        if (run->image == wanted.image && run->clip == wanted.clip && run->repeats == wanted.repeats)
+            return *run;
+        if (std::ranges::any_of(run->covered, overlapsArea)) break;
     }
+    return runs_.emplace_back(std::move(wanted));
+}
+
+void GuiBatch::add(engine::Image& image, const engine::Quad& quad) {
     std::array<Vec3, 4> corners;
     std::ranges::transform(quad.corners, corners.begin(), toClipSpace);
-    quads_.add(corners, quad.part, quad.tint);
+    const Vec3 low = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    const Vec3 high = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    const Bounds area{(low + high) / 2.0f, high - low};
+
+    Run& run = runFor({image.shared_from_this(), quad.clip, leavesPicture(quad.part)}, area);
+    run.quads.add(corners, quad.part, quad.tint);
+    run.covered.push_back(area);
 }
 
 void GuiBatch::flush() {
-    if (quads_.indices.empty()) return;
-    uploads_.bind(*image_, Uploads::Use::Gui);
-    draw();
+    for (const Run& run : std::exchange(runs_, {})) {
+        uploads_.bind(*run.image, Uploads::Use::Gui);
+        draw(run);
+    }
 }
 
 void GuiBatch::drawLayer(GLuint texture) {
     flush();
-    clip_.reset();
+    Run layer;
+    layer.quads.add({Vec3{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}}, {0, 1, 1, -1}, colors::kWhite);
     glBindTexture(GL_TEXTURE_2D, texture);
-    quads_.add({Vec3{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}}, {0, 1, 1, -1}, colors::kWhite);
-    draw();
+    draw(layer);
 }
 
-void GuiBatch::draw() {
-    const Rect area = clip_.value_or(Rect{0, 0, float(screenWidth()), float(screenHeight())});
+void GuiBatch::draw(const Run& run) {
+    const Rect area = run.clip.value_or(Rect{0, 0, float(screenWidth()), float(screenHeight())});
     glViewport(0, 0, screenWidth(), screenHeight());
     glScissor(roundToInt(area.x), screenHeight() - roundToInt(area.yMax()), roundToInt(area.width),
               roundToInt(area.height));
@@ -88,11 +101,10 @@ void GuiBatch::draw() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindSampler(0, repeats_ ? repeating_ : clamping_);
+    glBindSampler(0, run.repeats ? repeating_ : clamping_);
     program_.use();
-    mesh_.fill(quads_.vertices, quads_.indices, GL_STREAM_DRAW);
-    mesh_.draw({0, static_cast<int>(quads_.indices.size())});
-    quads_.clear();
+    mesh_.fill(run.quads.vertices, run.quads.indices, GL_STREAM_DRAW);
+    mesh_.draw({0, static_cast<int>(run.quads.indices.size())});
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -5,7 +5,8 @@
 
 namespace platform::device {
 
-/// Draws GUI quads, as many in one call as share a picture and a clip area.
+/// Draws GUI quads, those that share a picture and a clip area in one call unless something else
+/// lies between them.
 class GuiBatch {
 public:
     explicit GuiBatch(Uploads& uploads);
@@ -16,17 +17,21 @@ public:
     void drawLayer(GLuint texture);
 
 private:
-    void draw();
+    struct Run {
+        std::shared_ptr<engine::Image> image;
+        std::optional<Rect> clip;
+        bool repeats = false;
+        QuadList quads;
+        std::vector<Bounds> covered;
+    };
+    Run& runFor(Run wanted, const Bounds& area);
+    void draw(const Run& run);
 
     Uploads& uploads_;
     GlProgram program_;
     GlMesh mesh_;
     GlSampler clamping_, repeating_;
-
-    QuadList quads_;
-    std::shared_ptr<engine::Image> image_;
-    std::optional<Rect> clip_;
-    bool repeats_ = false;
+    std::vector<Run> runs_;  ///< bottom first
 };
 
 }  // namespace platform::device

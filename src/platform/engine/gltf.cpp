@@ -100,7 +100,10 @@ void appendSlot(Mesh& mesh, const tinygltf::Model& model, const tinygltf::Primit
         for (std::size_t i = 0; i < count; ++i) store(mesh.vertices[base + i], elements.at(i));
     };
     read("POSITION", [](Vertex& vertex, Vec4 value) { vertex.position = value * kMirrorPoint; });
-    read("NORMAL", [](Vertex& vertex, Vec4 value) { vertex.normal = value * kMirrorPoint; });
+    read("NORMAL", [](Vertex& vertex, Vec4 value) {
+        const glm::vec<3, std::int8_t> normal(glm::round(normalized(value * kMirrorPoint) * 127.0f));
+        vertex.normal = {normal.x, normal.y, normal.z, 0};
+    });
     read("TEXCOORD_0", [](Vertex& vertex, Vec4 value) { vertex.uv = value; });
     read("COLOR_0", [](Vertex& vertex, Vec4 value) { vertex.color = toBytes(value * 255.0f); });
     read("JOINTS_0",
@@ -109,6 +112,7 @@ void appendSlot(Mesh& mesh, const tinygltf::Model& model, const tinygltf::Primit
 
     const Elements indices(model, primitive.indices);
     if (indices.size() % 3 != 0) throw std::runtime_error("a mesh is not made of triangles");
+    mesh.indices.reserve(mesh.indices.size() + indices.size());
     mesh.slots.push_back({static_cast<int>(mesh.indices.size()), static_cast<int>(indices.size())});
     for (std::size_t i = 0; i < indices.size(); ++i) {
         constexpr int kOtherWayRound[] = {0, 1, -1};

@@ -19,7 +19,7 @@ inline constexpr int kMostJoints = 32;
 
 struct Vertex {
     Vec3 position;
-    Vec3 normal{0, 1, 0};
+    std::array<std::int8_t, 4> normal{0, 127, 0, 0};
     Vec2 uv;
     std::array<std::uint8_t, 4> color{255, 255, 255, 255};
     std::array<std::uint8_t, 4> joints{};
