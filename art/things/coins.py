@@ -44,4 +44,4 @@ def bake():
     for name, (metal, words) in FACES.items():
         write_picture(TEXTURES + name, _face(metal, words))
     write_material(MATERIAL, texture=TEXTURES + "Coin", lit=False)
-    write_template("coin", coin(), 100, MATERIAL)
+    write_template("coin", coin(), 100, MATERIAL, drawDistance=13)  # beyond that, a speck in the haze

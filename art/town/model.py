@@ -10,7 +10,7 @@ from toolkit.mesh import join
 
 SCENERY, WATER = "Town/scenery", "Town/water"
 TRIMMINGS = "_trimmings"
-NEARBY_ONLY = {"drawDistance": 6.5, "detail": 1}
+NEARBY_ONLY = {"drawDistance": 6, "detail": 1}
 
 
 def ground_material(district):

@@ -11,11 +11,12 @@
 namespace platform::device {
 
 using engine::Image;
+using engine::Influence;
 using engine::Vertex;
 
 namespace {
 
-constexpr float kKeepSeconds = 5;
+constexpr float kKeepSeconds = 3;
 
 void attachShader(GLuint program, GLenum kind, const std::string& defines, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -33,9 +34,10 @@ void attachShader(GLuint program, GLenum kind, const std::string& defines, const
     throw FatalError(std::string("The graphics driver refused a shader: ") + message);
 }
 
+template <class Record = Vertex>
 void describeAttribute(GLuint location, GLint size, GLenum type, bool normalized, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, normalized, sizeof(Vertex),
+    glVertexAttribPointer(location, size, type, normalized, sizeof(Record),
                           reinterpret_cast<const void*>(offset));
 }
 
@@ -75,8 +77,14 @@ GlMesh::GlMesh() {
     describeAttribute(1, 3, GL_BYTE, true, offsetof(Vertex, normal));
     describeAttribute(2, 2, GL_FLOAT, false, offsetof(Vertex, uv));
     describeAttribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
-    describeAttribute(4, 4, GL_UNSIGNED_BYTE, false, offsetof(Vertex, joints));
-    describeAttribute(5, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, weights));
+}
+
+void GlMesh::addInfluences(std::span<const Influence> influences) {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, influences_);
+    glBufferData(GL_ARRAY_BUFFER, influences.size_bytes(), influences.data(), GL_STATIC_DRAW);
+    describeAttribute<Influence>(4, 4, GL_UNSIGNED_BYTE, false, offsetof(Influence, joints));
+    describeAttribute<Influence>(5, 4, GL_UNSIGNED_BYTE, true, offsetof(Influence, weights));
 }
 
 void GlMesh::fill(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, GLenum usage) {
@@ -147,7 +155,9 @@ Uploads::Copy& Uploads::copyIn(std::shared_ptr<void>& holder) {
 
 const GlMesh& Uploads::mesh(const engine::Mesh& mesh) {
     std::optional<GlMesh>& copy = copyIn(mesh.uploaded).mesh;
-    if (!copy) copy.emplace().fill(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+    if (copy) return *copy;
+    copy.emplace().fill(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+    if (!mesh.influences.empty()) copy->addInfluences(mesh.influences);
     return *copy;
 }
 

@@ -49,16 +49,17 @@ private:
     GLuint name_;
 };
 
-/// Triangles on the graphics side. The attributes are engine::Vertex's, at locations 0 to 5.
+/// Triangles on the graphics side. Attributes 0 to 3 are engine::Vertex's, 4 and 5 engine::Influence's.
 class GlMesh {
 public:
     GlMesh();
     void fill(std::span<const engine::Vertex> vertices, std::span<const std::uint32_t> indices, GLenum usage);
+    void addInfluences(std::span<const engine::Influence> influences);
     void draw(engine::Mesh::Slot slot, int instances = 1) const;
 
 private:
     GlVertexArray layout_;
-    GlBuffer vertices_, indices_;
+    GlBuffer vertices_, influences_, indices_;
 };
 
 /// Quads gathered for one draw.

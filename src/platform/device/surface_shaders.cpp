@@ -136,7 +136,19 @@ SurfaceShaders::SurfaceShaders(Uploads& uploads) : uploads_(uploads) {
     glSamplerParameteri(skySampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// Ahead of need, so that no run stalls for one and the driver can let go of its compiler.
+void SurfaceShaders::compileUsualVariants() {
+    for (const Texture& texture : {Texture(), Texture::white()}) {
+        for (Blend blend : {Blend::Opaque, Blend::Cutout, Blend::Additive})
+            variantFor({.texture = texture, .blend = blend}, Geometry::Rigid);
+        variantFor({.texture = texture}, Geometry::Sky);
+    }
+    variantFor({.texture = Texture::white()}, Geometry::Skinned);
+    glReleaseShaderCompiler();
+}
+
 void SurfaceShaders::beginCamera(const Camera& camera) {
+    if (variants_.empty() && camera.clear == Camera::Clear::Sky) compileUsualVariants();
     engine::Environment air = engine::environment();
     Vec2 hazeRange(camera.farClip * air.hazeFrom, camera.farClip);
     if (fog().enabled) {

@@ -26,6 +26,7 @@ private:
         GLint view, surface, matrices;
         int cameraNumber = -1;
     };
+    void compileUsualVariants();
     Variant& variantFor(const Material& material, Geometry geometry);
 
     Uploads& uploads_;

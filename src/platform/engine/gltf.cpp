@@ -106,9 +106,14 @@ void appendSlot(Mesh& mesh, const tinygltf::Model& model, const tinygltf::Primit
     });
     read("TEXCOORD_0", [](Vertex& vertex, Vec4 value) { vertex.uv = value; });
     read("COLOR_0", [](Vertex& vertex, Vec4 value) { vertex.color = toBytes(value * 255.0f); });
-    read("JOINTS_0",
-         [](Vertex& vertex, Vec4 value) { vertex.joints = toBytes(glm::min(value, kMostJoints - 1.0f)); });
-    read("WEIGHTS_0", [](Vertex& vertex, Vec4 value) { vertex.weights = toBytes(value * 255.0f); });
+    if (primitive.attributes.contains("JOINTS_0")) {
+        const Elements joints(model, primitive.attributes.at("JOINTS_0"));
+        const Elements weights(model, primitive.attributes.at("WEIGHTS_0"));
+        mesh.influences.resize(base);
+        for (std::size_t i = 0; i < count; ++i)
+            mesh.influences.push_back(
+                {toBytes(glm::min(joints.at(i), kMostJoints - 1.0f)), toBytes(weights.at(i) * 255.0f)});
+    }
 
     const Elements indices(model, primitive.indices);
     if (indices.size() % 3 != 0) throw std::runtime_error("a mesh is not made of triangles");
@@ -125,6 +130,7 @@ void appendSlot(Mesh& mesh, const tinygltf::Model& model, const tinygltf::Primit
 std::shared_ptr<const Mesh> readMesh(const tinygltf::Model& model, const tinygltf::Mesh& source) {
     auto mesh = std::make_shared<Mesh>();
     for (const tinygltf::Primitive& primitive : source.primitives) appendSlot(*mesh, model, primitive);
+    if (!mesh->influences.empty()) mesh->influences.resize(mesh->vertices.size());
     Vec3 low = mesh->vertices.at(0).position, high = low;
     for (const Vertex& vertex : mesh->vertices) {
         low = glm::min(low, vertex.position);

@@ -22,6 +22,10 @@ struct Vertex {
     std::array<std::int8_t, 4> normal{0, 127, 0, 0};
     Vec2 uv;
     std::array<std::uint8_t, 4> color{255, 255, 255, 255};
+};
+
+/// The bones that move one vertex of a skinned mesh.
+struct Influence {
     std::array<std::uint8_t, 4> joints{};
     std::array<std::uint8_t, 4> weights{};
 };
@@ -33,6 +37,7 @@ struct Mesh {
     };
 
     std::vector<Vertex> vertices;
+    std::vector<Influence> influences;   ///< one for each vertex, or none
     std::vector<std::uint32_t> indices;  ///< triangles, clockwise from outside
     std::vector<Slot> slots;
     Bounds bounds;

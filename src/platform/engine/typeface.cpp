@@ -14,7 +14,7 @@
 namespace platform::engine {
 namespace {
 
-constexpr int kAtlasSide = 1024;
+constexpr int kAtlasSide = 768;
 constexpr int kGlyphMargin = 2;
 constexpr Image::Pixel kNoInk{255, 255, 255, 0};
 
