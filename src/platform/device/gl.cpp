@@ -16,7 +16,7 @@ using engine::Vertex;
 
 namespace {
 
-constexpr float kKeepSeconds = 3;
+constexpr float kKeepSeconds = 2;
 
 void attachShader(GLuint program, GLenum kind, const std::string& defines, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -87,7 +87,7 @@ void GlMesh::addInfluences(std::span<const Influence> influences) {
     describeAttribute<Influence>(5, 4, GL_UNSIGNED_BYTE, true, offsetof(Influence, weights));
 }
 
-void GlMesh::fill(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, GLenum usage) {
+void GlMesh::fill(std::span<const Vertex> vertices, std::span<const engine::Index> indices, GLenum usage) {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
@@ -96,13 +96,14 @@ void GlMesh::fill(std::span<const Vertex> vertices, std::span<const std::uint32_
 
 void GlMesh::draw(engine::Mesh::Slot slot, int instances) const {
     glBindVertexArray(layout_);
-    glDrawElementsInstanced(GL_TRIANGLES, slot.count, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(slot.first * sizeof(std::uint32_t)), instances);
+    glDrawElementsInstanced(GL_TRIANGLES, slot.count, GL_UNSIGNED_SHORT,
+                            reinterpret_cast<const void*>(slot.first * sizeof(engine::Index)), instances);
     ++drawStats().drawCalls;
     drawStats().triangles += slot.count / 3 * instances;
 }
 
 void QuadList::add(const std::array<Vec3, 4>& corners, Rect part, Color tint) {
+    if (vertices.size() + corners.size() > std::numeric_limits<engine::Index>::max()) return;
     const Vec2 uvs[] = {
         {part.x, part.y}, {part.xMax(), part.y}, {part.xMax(), part.yMax()}, {part.x, part.yMax()}};
     const std::array color{toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)};

@@ -53,7 +53,7 @@ private:
 class GlMesh {
 public:
     GlMesh();
-    void fill(std::span<const engine::Vertex> vertices, std::span<const std::uint32_t> indices, GLenum usage);
+    void fill(std::span<const engine::Vertex> vertices, std::span<const engine::Index> indices, GLenum usage);
     void addInfluences(std::span<const engine::Influence> influences);
     void draw(engine::Mesh::Slot slot, int instances = 1) const;
 
@@ -69,7 +69,7 @@ struct QuadList {
     void clear();
 
     std::vector<engine::Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<engine::Index> indices;
 };
 
 /// What the frame has cost so far.

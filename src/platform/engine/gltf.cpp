@@ -93,6 +93,8 @@ std::array<std::uint8_t, 4> toBytes(Vec4 value) {
 void appendSlot(Mesh& mesh, const tinygltf::Model& model, const tinygltf::Primitive& primitive) {
     const std::size_t base = mesh.vertices.size();
     const std::size_t count = Elements(model, primitive.attributes.at("POSITION")).size();
+    if (base + count > std::numeric_limits<Index>::max())
+        throw std::runtime_error("a mesh has too many vertices");
     mesh.vertices.resize(base + count);
     const auto read = [&](const char* attribute, auto store) {
         if (!primitive.attributes.contains(attribute)) return;
@@ -123,7 +125,7 @@ void appendSlot(Mesh& mesh, const tinygltf::Model& model, const tinygltf::Primit
         constexpr int kOtherWayRound[] = {0, 1, -1};
         const float index = indices.at(i + kOtherWayRound[i % 3]).x;
         if (!(index >= 0 && index < count)) throw std::runtime_error("a triangle names a missing vertex");
-        mesh.indices.push_back(static_cast<std::uint32_t>(base + static_cast<std::size_t>(index)));
+        mesh.indices.push_back(static_cast<Index>(base + static_cast<std::size_t>(index)));
     }
 }
 

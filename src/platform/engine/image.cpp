@@ -5,7 +5,6 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "platform/engine/asset_files.h"
@@ -25,10 +24,12 @@ constexpr int kLongestSide = 4096;
 
 }  // namespace
 
-Image::Image(int width, int height, Pixel fill)
-    : width_(std::max(width, 1)),
-      height_(std::max(height, 1)),
-      pixels_(std::size_t(width_) * height_, fill) {}
+Image::Image(int width, int height, Pixel fill) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
+    const std::size_t count = std::size_t(width_) * height_;
+    pixels_.reset(static_cast<Pixel*>(std::malloc(count * sizeof(Pixel))));
+    if (!pixels_) throw std::bad_alloc();
+    std::fill_n(pixels_.get(), count, fill);
+}
 
 Image::Image(std::filesystem::path file) : file_(std::move(file)) {
     if (!stbi_info(file_.c_str(), &width_, &height_, nullptr)) failOn(file_);
@@ -43,21 +44,20 @@ std::shared_ptr<Image> Image::decode(std::string_view bytes) {
     if (!stbi_info_from_memory(data, size, &width, &height, &channels)) return nullptr;
     if (std::max(width, height) > kLongestSide) return nullptr;
 
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(data, size, &width, &height, &channels, kChannels), stbi_image_free);
-    if (!decoded) return nullptr;
-    auto image = std::make_shared<Image>(width, height, Pixel{});
-    std::memcpy(image->pixels_.data(), decoded.get(), image->pixels_.size() * sizeof(Pixel));
-    return image;
+    auto image = std::make_shared<Image>(1, 1, Pixel{});
+    stbi_uc* decoded =
+        stbi_load_from_memory(data, size, &image->width_, &image->height_, &channels, kChannels);
+    image->pixels_ = Pixels(reinterpret_cast<Pixel*>(decoded), stbi_image_free);
+    return decoded ? image : nullptr;
 }
 
 const Image::Pixel* Image::row(int y) {
-    if (pixels_.empty()) {
+    if (!pixels_) {
         const auto decoded = decode(readFile(file_));
         if (!decoded || decoded->width_ != width_ || decoded->height_ != height_) failOn(file_);
         pixels_ = std::move(decoded->pixels_);
     }
-    return &pixels_.at(std::size_t(y) * width_);
+    return &pixels_[std::size_t(y) * width_];
 }
 
 Image::Pixel* Image::editRow(int y) {
@@ -73,7 +73,7 @@ Image::Rows Image::takeEditedRows() {
 }
 
 void Image::dropDecodedPixels() {
-    if (!file_.empty()) pixels_ = std::vector<Pixel>();
+    if (!file_.empty()) pixels_.reset();
 }
 
 void Image::saveAsPng(const std::filesystem::path& file) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 namespace platform::engine {
 
@@ -39,9 +39,11 @@ public:
     std::shared_ptr<void> uploaded;
 
 private:
+    using Pixels = std::unique_ptr<Pixel[], void (*)(void*)>;  // as the decoder hands them over
+
     std::filesystem::path file_;
     int width_ = 0, height_ = 0;
-    std::vector<Pixel> pixels_;
+    Pixels pixels_{nullptr, std::free};
     Rows edited_;
 };
 

@@ -30,6 +30,8 @@ struct Influence {
     std::array<std::uint8_t, 4> weights{};
 };
 
+using Index = std::uint16_t;
+
 struct Mesh {
     /// A run of indices that one material draws.
     struct Slot {
@@ -37,8 +39,8 @@ struct Mesh {
     };
 
     std::vector<Vertex> vertices;
-    std::vector<Influence> influences;   ///< one for each vertex, or none
-    std::vector<std::uint32_t> indices;  ///< triangles, clockwise from outside
+    std::vector<Influence> influences;  ///< one for each vertex, or none
+    std::vector<Index> indices;         ///< triangles, clockwise from outside
     std::vector<Slot> slots;
     Bounds bounds;
     mutable std::shared_ptr<void> uploaded;  ///< the renderer's copy
