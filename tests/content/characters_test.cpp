@@ -72,7 +72,7 @@ void expectPerson(const std::string& model, const std::string& material, const s
     EXPECT_TRUE(skin->object().parent() == root);
     for (const char* bone : {"neck/head/head_end", "shoulder.R/upper_arm.R/forearm.R/hand.R/hand.R_end",
                              "shoulder.L/upper_arm.L/forearm.L/hand.L/hand.L_end"})
-        EXPECT_TRUE(root.findChild(std::string(kChest) + "/" + bone)) << bone;
+        EXPECT_TRUE(root.findChild(std::string(kChest).append("/").append(bone))) << bone;
     EXPECT_TRUE(root.findChild(kThigh));
     EXPECT_TRUE(loadMaterial(material).texture);
     EXPECT_TRUE(findTexture(face));
