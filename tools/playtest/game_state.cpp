@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
+#include "opponents/caught_details.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/json.h"
@@ -56,7 +57,20 @@ std::string describeState() {
             {"lane", player.offset_Laneoffset},
             {"speed", player.PlayerObj->speed},
             {"quality", platform::qualityLevel()},
+            {"best_chase", player.nHigh_Score_Chase},
+            {"total_chase", player.nTotScore_Chase},
+            {"best_mission", player.nHigh_Score_Mission},
+            {"total_mission", player.nTotScore_Mission},
+            {"chase_attempts", player.nChaseTotAttemps},
+            {"stars", player.nStar_Current},
+            {"level_stars", player.pMissionData.nLevelStarCount},
+            {"level_score", player.pMissionData.nLevelScore},
+            {"retries", player.pMissionData.nRetryCount},
         });
+        platform::Json caught = platform::Json::array();
+        for (const ZUQ_CaughtDetails& robber : player.pZUQ_CaughtDet)
+            caught.push_back(platform::Json::array({robber.nCaughtCount, robber.nAttempts}));
+        state["caught"] = caught;
     }
     state["objects"] = platform::engine::sceneObjectCount();
     state["faults"] = platform::engine::faults().size();
