@@ -73,6 +73,21 @@ TEST_F(Leaderboards, AFinishedChaseIsListedAndANewBestMovesUpWithoutAFetch) {
     EXPECT_TRUE(View::pFacebook->bGlobalTop5inChase);
 }
 
+TEST_F(Leaderboards, ANewBestFetchesTheListsAgainOnlyOnceTheyAreThreeMinutesOld) {
+    finishChase(1);
+    const float fetched = View::fLeaderBoard_Chase_LastUpdatedTime;
+    ASSERT_GT(fetched, 0);
+    game.wait(170);
+    finishChase(5);
+    EXPECT_EQ(View::fLeaderBoard_Chase_LastUpdatedTime, fetched);
+
+    game.wait(10);
+    finishChase(9);
+    EXPECT_GT(View::fLeaderBoard_Chase_LastUpdatedTime, fetched + 180);
+    EXPECT_EQ(View::nLeaderBoard_Chase_DispState, State::Success);
+    EXPECT_EQ(View::pZUQ_ScrollData_GameOver_Topchase.back().Score, "9");
+}
+
 TEST_F(Leaderboards, AChaseFetchDoesNotLeaveTheMissionListsLoading) {
     View::getScoreFromInternet(Lists_Mission);
     game.wait(1);
