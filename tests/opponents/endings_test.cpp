@@ -63,6 +63,21 @@ TEST_F(Endings, MissedItemsCostStarsAndTheBestResultIsKept) {
     }
 }
 
+TEST_F(Endings, StarsComeFromTheGoalPartAndItsThresholdsBelongToTheLowerCount) {
+    // Each letter passed beyond the seven of the word costs a seventh of 35,000.
+    const struct { int passed, goal, stars; } runs[] = {
+        {8, 30000, 3}, {9, 25000, 2}, {11, 15000, 2}, {12, 10000, 1}, {14, 0, 1}};
+    for (const auto& run : runs) {
+        startMissionOf(MT_WordFinding);
+        hero().pMissionData.WordTobeFind = "ROBBERS";
+        hero().nNoOf_WF_CharCrossed = run.passed;
+        winWithCoins(0);
+        EXPECT_EQ(hero().nStar_Current, run.stars) << run.passed;
+        EXPECT_GE(hero().nScore_Current, run.goal + 14000) << run.passed;
+        EXPECT_LE(hero().nScore_Current, run.goal + 15000) << run.passed;
+    }
+}
+
 TEST_F(Endings, AChallengeIsWonAlsoByOvershootingItsTarget) {
     startMissionOf(MT_Challenges);
     hero().nCollectedItemCount = hero().pMissionData.nTargetCount + 1;
