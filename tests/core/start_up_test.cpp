@@ -68,7 +68,7 @@ TEST(StartUp, ProgressSurvivesARestartButAnEditedValueDoesNot) {
 
 TEST(StartUp, StoredIndexesThatAreOutOfRangeReadAsTheFirst) {
     inOwnProcess({}, [](GameDriver& game) {
-        settings()._Set(C::playerPref_Language_Idx, "6");
+        settings()._Set(C::playerPref_Language_Idx, std::to_string(ZUQ_GameView::sLanguages.size()));
         settings()._Set(C::playerPref_hero_menu, 5);
         settings()._Set(C::playerPref_Upgrade_CurStateKey[0], -1);
         bootToHome(game);
