@@ -65,8 +65,9 @@ TEST_F(Endings, MissedItemsCostStarsAndTheBestResultIsKept) {
 
 TEST_F(Endings, StarsComeFromTheGoalPartAndItsThresholdsBelongToTheLowerCount) {
     // Each letter passed beyond the seven of the word costs a seventh of 35,000.
-    const struct { int passed, goal, stars; } runs[] = {
-        {8, 30000, 3}, {9, 25000, 2}, {11, 15000, 2}, {12, 10000, 1}, {14, 0, 1}};
+    const struct {
+        int passed, goal, stars;
+    } runs[] = {{8, 30000, 3}, {9, 25000, 2}, {11, 15000, 2}, {12, 10000, 1}, {14, 0, 1}};
     for (const auto& run : runs) {
         startMissionOf(MT_WordFinding);
         hero().pMissionData.WordTobeFind = "ROBBERS";
