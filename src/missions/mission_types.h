@@ -5,6 +5,11 @@ enum GameModeType : int { GMT_EndlessRun, GMT_Missions };
 /// The tutorial, by level id. The levels before Tutorial_Catch open with a robbery.
 enum TutorialLevel : int { Tutorial_Chase, Tutorial_Throw, Tutorial_Kick, Tutorial_Catch, Tutorial_Coins };
 
+/// The lessons in which the hero hits the robber a number of times, with bottles or with balls.
+constexpr bool isHitLesson(int missionID) {
+    return missionID == Tutorial_Throw || missionID == Tutorial_Kick;
+}
+
 enum MissionTypes : int {
     MT_Collection,
     MT_Challenges,

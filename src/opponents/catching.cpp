@@ -191,7 +191,7 @@ void ZUQ_Hero::DemoLevels_LevelUp_Checking() {
         offsetSel_HeroMovingTowardsAI();
         startCatchAnimation(*this);
     }
-    if (nMissionID == 3) guideEnergyLesson(*PlayerObj);
+    if (nMissionID == Tutorial_Catch) guideEnergyLesson(*PlayerObj);
 }
 
 bool ZUQ_Hero::CanPlayLevelUpSeq() {

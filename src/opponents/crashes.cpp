@@ -23,7 +23,8 @@ void playCrash(int kind) {
 void ZUQ_Hero::GameOver_AnimationSelection(int flag) {
     HeroAnimation::nHeroAnimState = Human_Anim_Hit;
     bGameOver = true;
-    if (isTutorialLevel() && (nMissionID == 3 || nMissionID == 4)) bMissionManualEnding = true;
+    if (isTutorialLevel() && (nMissionID == Tutorial_Catch || nMissionID == Tutorial_Coins))
+        bMissionManualEnding = true;
     if (!ZUQ_GameView::bOutOfEnergyTextAlert) playCrash(flag);
     gameoverHideItems();
 }

@@ -131,8 +131,7 @@ void showStandingShadow() {
 
 void ZUQ_Hero::MissionCompletionChecking() {
     if (!bMissionManualEnding) manualMissionEnding();
-    if (isTutorialLevel() && (nMissionID == 1 || nMissionID == 2) && areFeatsDone(*this))
-        setData_MissionCompleted();
+    if (isTutorialLevel() && isHitLesson(nMissionID) && areFeatsDone(*this)) setData_MissionCompleted();
 
     switch (pMissionData.nMissionType) {
         case MT_Collection:
@@ -175,7 +174,7 @@ void ZUQ_Hero::manualMissionEnding() {
             isLost = nTimeLeft_in_BringBackMode == 0;
             break;
         case MT_MultipleCollection: isLost = areAllKindsUsedUp(*this); break;
-        default: isLost = nMissionID != 0 && missionSeconds(*this) > kLessonSeconds; break;
+        default: isLost = nMissionID != Tutorial_Chase && missionSeconds(*this) > kLessonSeconds; break;
     }
     if (isLost) bMissionManualEnding = true;
 }

@@ -62,8 +62,7 @@ void playCaught() {
 }
 
 void endChase(const ZUQ_Hero& hero) {
-    const bool isTargetPractice =
-        hero.nGameMode == GMT_Missions && (hero.nMissionID == 1 || hero.nMissionID == 2);
+    const bool isTargetPractice = hero.nGameMode == GMT_Missions && isHitLesson(hero.nMissionID);
     if (hero.bLevelUpButtonPressed) {
         if (HeroAnimation::nGameOverAnimFinshd != EndingClip_None) Robber::animate(Human_Anim_FallThrow);
     } else if (hero.bLevelUp) {

@@ -75,14 +75,14 @@ void takeTutorialHit(ZUQ_Hero& hero) {
         walker().nEnergyMeterNext = std::max(walker().nEnergyMeter - loss, 0.0f);
     };
     switch (hero.nMissionID) {
-        case 0: takeFirstLessonHit(hero); break;
-        case 1:
-        case 2:
-            loseEnergy(hero.nMissionID == 1 ? 0.4f : 0.45f);
+        case Tutorial_Chase: takeFirstLessonHit(hero); break;
+        case Tutorial_Throw:
+        case Tutorial_Kick:
+            loseEnergy(hero.nMissionID == Tutorial_Throw ? 0.4f : 0.45f);
             if (walker().nEnergyMeterNext < kWinded) walker().speed *= kStagger;
             ++hero.nCollectedItemCount;
             break;
-        case 3:
+        case Tutorial_Catch:
             loseEnergy(0.3f);
             walker().speed *= kStagger;
             break;

@@ -185,7 +185,7 @@ bool hasClearThrow(const ZUQ_Hero& hero) {
     const ZUQ_PathInfo& walker = *hero.PlayerObj;
     if (!hero.isAIplayerAvailable || walker.currentPathIndex != ZUQ_AIPlayer::AI_PlayerObj->currentPathIndex)
         return false;
-    if (hero.nMissionID == 0 && walker.currentPathIndex == kStreetWithoutThrowHint) return false;
+    if (hero.nMissionID == Tutorial_Chase && walker.currentPathIndex == kStreetWithoutThrowHint) return false;
     return walker.fDistFrmStrtPnt > 1 &&
            glm::distance(hero.player.position(), ZUQ_AIPlayer::AI_Player.position()) < kThrowHintRange;
 }

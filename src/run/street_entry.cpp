@@ -91,7 +91,7 @@ void ZUQ_Hero::enterStreet() {
     walker.pObj->nPathID = path;
 
     startAmbience(*this);
-    if (isTutorialLevel() && (nMissionID == 1 || nMissionID == 2))
+    if (isTutorialLevel() && isHitLesson(nMissionID))
         walker.tutorial_ObjPlacing_AdjPath(nMissionID, path, reverse);
     if (Heroine && !isMissionOf(MT_BringBackHere)) Heroine.setActive(false);
     if (reverse) turnPadsRound(*walker.pObj);

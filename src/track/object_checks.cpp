@@ -195,9 +195,9 @@ int ZUQ_Objects::CheckCollisions(float PlayerdistFrmStrtPnt, Vec3 playerPos, flo
 void ZUQ_Objects::CheckCollisions_Tutorial(float PlayerdistFrmStrtPnt, Vec3 /*playerPos*/, float offset,
                                            bool TravRev, float TotPathLength, float /*playerSpd*/,
                                            int playerPathID, bool bPickdobj, int missionId) {
-    constexpr int kGateStreet = 17, kLastGateLevel = 2;
+    constexpr int kGateStreet = 17;
     constexpr float kGateClosesWithin = 1.75f, kHintLead = 2.5f, kBottleHintLead = 5;
-    if (playerPathID == kGateStreet && missionId <= kLastGateLevel &&
+    if (playerPathID == kGateStreet && missionId < Tutorial_Catch &&
         PlayerdistFrmStrtPnt >= TotPathLength - kGateClosesWithin)
         closeEndGate(placingHero());
 
@@ -211,7 +211,7 @@ void ZUQ_Objects::CheckCollisions_Tutorial(float PlayerdistFrmStrtPnt, Vec3 /*pl
 
         const bool isInItsLane = approach.lane == record.fOffset;
         if (record.objType == Collision_Type_Throw) {
-            if (missionId == 0 && !bPickdobj && !isInItsLane)
+            if (missionId == Tutorial_Chase && !bPickdobj && !isInItsLane)
                 hint = findTarOffset(record.fOffset, approach.lane, TravRev);
         } else if (record.objType == Collision_Type_Kick) {
             if (isInItsLane) hint = Hint_Tap;
