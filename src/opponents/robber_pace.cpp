@@ -233,15 +233,15 @@ void ZUQ_AIPlayer::energyMeterChanges_ChallengeMode() {
 void ZUQ_AIPlayer::keepTutorialPace() {
     constexpr float kTired = 0.1f;
     const int lesson = pHero->nMissionID;
-    if (lesson != 0 && lesson != 3) return;
+    if (lesson != Tutorial_Chase && lesson != Tutorial_Catch) return;
 
     AI_EnergyMeterChanges();
     const bool isTired = walker().nEnergyMeter < kTired;
-    if (lesson == 0)
+    if (lesson == Tutorial_Chase)
         walker().speed = std::max(walker().speed - (isTired ? 0.04f : 0), 1.5f);
     else
         walker().speed = std::max(walker().speed - (isTired ? 0.005f : 0), kLeastSpeed);
-    setAnimationSpeed(C::nAnimation_Default_Spd * (lesson == 3 && isTired ? 0.75f : 1));
+    setAnimationSpeed(C::nAnimation_Default_Spd * (lesson == Tutorial_Catch && isTired ? 0.75f : 1));
 }
 
 void ZUQ_AIPlayer::setDissconnectSpdCalc() {

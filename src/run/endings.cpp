@@ -162,7 +162,7 @@ void sinkIntoPit(ZUQ_Hero& hero) {
 }
 
 void countFailedTry(ZUQ_Hero& hero) {
-    if (hero.pMissionData.nLevelStarCount != -1) return;
+    if (hero.pMissionData.nLevelStarCount != kNeverCompleted) return;
     ++hero.pMissionData.nRetryCount;
     hero.Save_LevelData(hero.nMissionID, SDT_LevelInfo, hero.pMissionData);
 }

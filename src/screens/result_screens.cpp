@@ -87,7 +87,7 @@ void drawMissionFailed() {
     View::draw_MissionGameOverScreen();
     View::draw_KeyCoinLife_Datas();
 
-    const bool wonBefore = hero().pMissionData.nLevelStarCount != -1;
+    const bool wonBefore = hero().pMissionData.nLevelStarCount != kNeverCompleted;
     if (wonBefore) return drawNextRetryAndHome();
     drawHomeAndRestart();
     if (View::bSkipButNeeded && View::bSkipButEnable) drawSkipButton();

@@ -69,7 +69,7 @@ bool earnedMissionCoins() {
     if (isChase()) return false;
     const ZUQ_Missions& level = hero().pMissionData;
     return level.nMissionType == MT_Collection && level.nCollectionInnerItemType == Coins &&
-           hero().nCollectedItemCount >= 1 && level.nLevelStarCount == -1;
+           hero().nCollectedItemCount >= 1 && level.nLevelStarCount == kNeverCompleted;
 }
 
 void prepareCoinVideoButton() {

@@ -252,7 +252,7 @@ void routeGameOver() {
         offerToMissionList();
     }
 
-    if (isChase() || hero().pMissionData.nLevelStarCount == -1) {
+    if (isChase() || hero().pMissionData.nLevelStarCount == kNeverCompleted) {
         offer(View::But_GameoverscreenHome, View::But_GameoverscreenRestart);
         if (View::bSkipButNeeded && View::bSkipButEnable) offer(View::But_MissionFailedSkip);
     } else {
