@@ -8,6 +8,7 @@
 #include "playtest/bench.h"
 #include "playtest/play_through.h"
 #include "playtest/script.h"
+#include "playtest/soak.h"
 #include "playtest/tour.h"
 #include "playtest/words.h"
 
@@ -21,6 +22,7 @@ constexpr const char* kUsage =
   missions FROM TO play each level from a fresh profile, up to three times
   chase RUNS       play endless chases, each from a fresh profile
   bench            time a drawn chase and the map; needs an idle machine
+  soak MINUTES     play chases for that much game time, and watch the memory stay flat
   monkey MINUTES   touch anything at random for that much game time, and watch for faults
   kills COUNT      kill the game at random moments, and check the save that each next start finds
 )";
@@ -77,6 +79,12 @@ bool monkey(const Options& options, Words& words) {
     return playAsMonkey(options, minutes);
 }
 
+bool soak(const Options& options, Words& words) {
+    const double minutes = words.number();
+    words.expectEnd();
+    return watchMemory(options, minutes);
+}
+
 bool kills(const Options& options, Words& words) {
     const int count = words.integer();
     words.expectEnd();
@@ -95,6 +103,7 @@ const std::map<std::string, bool (*)(const Options&, Words&)> kVerbs = {
          return bench(options);
      }},
     {"monkey", monkey},
+    {"soak", soak},
     {"kills", kills},
 };
 
