@@ -1,6 +1,7 @@
 #include "platform/device/gl.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <optional>
 
@@ -169,8 +170,10 @@ void Uploads::bind(Image& image, Use use) {
         glBindTexture(GL_TEXTURE_2D, *texture);
     } else {
         glBindTexture(GL_TEXTURE_2D, texture.emplace());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        // The GUI samples only the full size, so only surfaces get room for smaller ones.
+        const int levels =
+            use == Use::Surface ? std::bit_width(unsigned(std::max(image.width(), image.height()))) : 1;
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width(), image.height());
         stale = {0, image.height()};
     }
     if (stale.end == 0) return;
