@@ -158,8 +158,10 @@ Uploads::Copy& Uploads::copyIn(std::shared_ptr<void>& holder) {
 const GlMesh& Uploads::mesh(const engine::Mesh& mesh) {
     std::optional<GlMesh>& copy = copyIn(mesh.uploaded).mesh;
     if (copy) return *copy;
+    mesh.bringBack();
     copy.emplace().fill(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
     if (!mesh.influences.empty()) copy->addInfluences(mesh.influences);
+    mesh.letGo();
     return *copy;
 }
 

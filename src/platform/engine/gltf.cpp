@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
 
 #include "platform/assets.h"
+#include "platform/clock.h"
 #include "platform/engine/asset_files.h"
 #include "platform/engine/model.h"
 #include "platform/engine/world.h"
@@ -129,7 +131,7 @@ void appendSlot(Mesh& mesh, const tinygltf::Model& model, const tinygltf::Primit
     }
 }
 
-std::shared_ptr<const Mesh> readMesh(const tinygltf::Model& model, const tinygltf::Mesh& source) {
+std::shared_ptr<Mesh> readMesh(const tinygltf::Model& model, const tinygltf::Mesh& source) {
     auto mesh = std::make_shared<Mesh>();
     for (const tinygltf::Primitive& primitive : source.primitives) appendSlot(*mesh, model, primitive);
     if (!mesh->influences.empty()) mesh->influences.resize(mesh->vertices.size());
@@ -168,13 +170,36 @@ Placement readPlacement(const tinygltf::Node& source) {
     return placement;
 }
 
+/// The file parsed again, for the meshes of it that the renderer asks back in this frame: streets come
+/// back into sight many meshes at once.
+const tinygltf::Model& parsedAgain(const std::filesystem::path& file) {
+    static std::map<std::filesystem::path, tinygltf::Model> ofThisFrame;
+    static int frame = -1;
+    if (frame != frameCount()) ofThisFrame.clear();
+    frame = frameCount();
+    const auto known = ofThisFrame.find(file);
+    return known != ofThisFrame.end() ? known->second : ofThisFrame.emplace(file, parse(file)).first->second;
+}
+
 class ModelBuilder {
 public:
     using Describe = std::function<void(SceneObject, const std::string&)>;
 
-    ModelBuilder(const tinygltf::Model& model, const Describe& describe)
+    ModelBuilder(const std::filesystem::path& file, const tinygltf::Model& model, const Describe& describe)
         : model_(model), describe_(describe) {
-        for (const tinygltf::Mesh& mesh : model.meshes) meshes_.push_back(readMesh(model, mesh));
+        for (std::size_t index = 0; index < model.meshes.size(); ++index) {
+            std::shared_ptr<Mesh> mesh = readMesh(model, model.meshes[index]);
+            mesh->reread = [file, index](const Mesh& mesh) {
+                reading(file, [&] {
+                    const tinygltf::Model& model = parsedAgain(file);
+                    const std::shared_ptr<Mesh> again = readMesh(model, model.meshes.at(index));
+                    mesh.vertices = std::move(again->vertices);
+                    mesh.influences = std::move(again->influences);
+                    mesh.indices = std::move(again->indices);
+                });
+            };
+            meshes_.push_back(std::move(mesh));
+        }
     }
 
     SceneObject build(int index, Node* parent) {
@@ -245,6 +270,18 @@ ClipSet readClips(const tinygltf::Model& model) {
 
 }  // namespace
 
+void Mesh::letGo() const {
+    if (!reread) return;
+    // Swapped with empty ones, so that their memory goes too.
+    std::vector<Vertex>().swap(vertices);
+    std::vector<Influence>().swap(influences);
+    std::vector<Index>().swap(indices);
+}
+
+void Mesh::bringBack() const {
+    if (vertices.empty() && reread) reread(*this);
+}
+
 const ClipSet& loadClips(std::string_view path) {
     static AssetCache<ClipSet> cache;
     return cache.get(path, [&] {
@@ -257,7 +294,7 @@ SceneObject buildModel(std::string_view path, const ModelBuilder::Describe& desc
     const auto file = assetFile(path, ".glb");
     return reading(file, [&] {
         const tinygltf::Model model = parse(file);
-        return ModelBuilder(model, describe).build(model.scenes.at(0).nodes.at(0), nullptr);
+        return ModelBuilder(file, model, describe).build(model.scenes.at(0).nodes.at(0), nullptr);
     });
 }
 

@@ -38,12 +38,21 @@ struct Mesh {
         int first, count;
     };
 
-    std::vector<Vertex> vertices;
-    std::vector<Influence> influences;  ///< one for each vertex, or none
-    std::vector<Index> indices;         ///< triangles, clockwise from outside
+    /// Frees the vertices, influences and indices if `reread` can bring them back: the renderer does,
+    /// once it has a copy of its own.
+    void letGo() const;
+    /// Makes sure that the vertices, influences and indices are there.
+    void bringBack() const;
+
+    // Mutable since they come and go while the mesh stays the same.
+    mutable std::vector<Vertex> vertices;
+    mutable std::vector<Influence> influences;  ///< one for each vertex, or none
+    mutable std::vector<Index> indices;         ///< triangles, clockwise from outside
     std::vector<Slot> slots;
     Bounds bounds;
     mutable std::shared_ptr<void> uploaded;  ///< the renderer's copy
+    /// Reads the three again from where they came from; empty for a mesh made in code.
+    std::function<void(const Mesh&)> reread;
 };
 
 struct Skin {
