@@ -164,6 +164,28 @@ TEST_F(FrameLoop, ARepeatingCallCanCancelEveryScheduleOfItsName) {
     EXPECT_FALSE(owner->isRepeating("fade"));
 }
 
+// The pause screen holds the scene, and its blinking and count-downs are repeating calls.
+TEST_F(FrameLoop, ARepeatingCallCanStartItselfAgainAndTicksWhileTheSceneIsHeld) {
+    const Ref<Spinner> owner = createObject().add<Spinner>();
+    int ticks = 0;
+    std::function<void()> blink = [&] {
+        ++ticks;
+        owner->cancelRepeating("blink");
+        owner->startRepeating("blink", 0, 0, blink);
+    };
+    holdScene(true);
+    owner->startRepeating("blink", 0, 0, blink);
+    for (int frame = 1; frame <= 3; ++frame) {
+        game.frame();
+        EXPECT_EQ(ticks, frame);
+    }
+    EXPECT_TRUE(owner->isRepeating("blink"));
+    owner->cancelAllRepeating();
+    game.wait(1);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(owner->isRepeating("blink"));
+}
+
 TEST_F(FrameLoop, TimeStandsStillInTheBackgroundAndALongFrameIsCut) {
     game.setInBackground(true);
     game.wait(5);
