@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/xml.h"
+
 using namespace platform;
 using testing::ElementsAre;
 
@@ -30,4 +32,19 @@ TEST(Text, CountsCharactersNotBytes) {
     EXPECT_EQ(textLength("Größe 警察"), 8);
     EXPECT_EQ(firstCharacters("警察!", 1), "警");
     EXPECT_EQ(decodeUtf8("a\xE8\xFF"), U"a\uFFFD\uFFFD");
+}
+
+TEST(Text, XmlResolvesEntitiesKeepsBlanksAndSaysWhereItBreaks) {
+    const auto document = parseXml(
+        "<Languages>\r\n<English><string name=\"a&amp;b\"> Tom &amp; &#x8B66;&lt;b&gt; </string>"
+        "<string name=\"blank\"> </string></English></Languages>");
+    ASSERT_TRUE(document);
+    const XmlElement& strings = document->children.at(0);
+    EXPECT_EQ(strings.children.at(0).attributes.at("name"), "a&b");
+    EXPECT_EQ(strings.children.at(0).text, " Tom & 警<b> ");
+    EXPECT_EQ(strings.children.at(1).text, " ");
+
+    int line = 0;
+    EXPECT_FALSE(parseXml("<Languages>\n<English>\n<string>a</strin>\n</English></Languages>", &line));
+    EXPECT_EQ(line, 3);
 }
