@@ -39,6 +39,20 @@ std::string applyTyping(const std::string& text, int maxLength, bool multiline) 
     return encodeUtf8(characters);
 }
 
+constexpr const char* kUnseenCaret = "<color=#00000000>|</color>";
+
+/// A bar where a "|" after the text would stand, a line high, so that it cannot be read as an "l".
+Rect caretAfter(const std::string& text, Rect area, const TextStyle& style) {
+    constexpr float kShareOfLine = 0.08f;
+    const Vec2 line = gui::measure(text + "|", style);
+    const float textWidth = gui::measure(text, style).x;
+    const int anchor = static_cast<int>(style.anchor);
+    const float left = area.x + (area.width - line.x) * (anchor % 3) / 2;
+    const float top = area.y + (area.height - line.y) * (anchor / 3) / 2;
+    const float width = std::max(1.0f, line.y * kShareOfLine);
+    return {left + (textWidth + line.x - width) / 2, top, width, line.y};
+}
+
 std::string edit(std::string_view name, Rect rect, std::string text, int maxLength, TextStyle style,
                  bool multiline) {
     if (const auto inside = touchInside(rect, Touch_Began)) {
@@ -59,8 +73,10 @@ std::string edit(std::string_view name, Rect rect, std::string text, int maxLeng
     gui::beginClip(
         rect,
         {0, multiline ? std::max(0.0f, gui::measureHeight(text + "|", style, rect.width) - rect.height) : 0});
-    const bool caretShows = tickMilliseconds() / kCaretBlinkMilliseconds % 2 == 0;
-    gui::label(area, !hasFocus ? text : text + (caretShows ? "|" : "<color=#00000000>|</color>"), style);
+    const bool caretShows = hasFocus && tickMilliseconds() / kCaretBlinkMilliseconds % 2 == 0;
+    // The caret's room is kept while it blinks off, so that the text stays put.
+    gui::label(area, !hasFocus ? text : text + (caretShows && multiline ? "|" : kUnseenCaret), style);
+    if (caretShows && !multiline) gui::fillRect(caretAfter(text, area, style), style.color);
     gui::endClip();
     return text;
 }
