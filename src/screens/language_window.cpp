@@ -4,6 +4,8 @@ using namespace screens;
 
 namespace {
 
+static_assert(View::languageRows().size() == View::sLanguages.size(), "every language has a row");
+
 void drawTitle(Rect board) {
     drawPicture(Pictures::_GlobeIcon, {board.x - sx(10), board.y - sy(10), sx(40), sx(40)});
     drawText({board.x, board.y + sy(12), board.width, sy(30)}, Texts::Languages,
@@ -28,9 +30,7 @@ void ZUQ_GameView::drawLanguageWindow() {
     drawGreyOverlay();
     drawPicture(Pictures::_SettingsBg, rect_LanguageWindow);
     drawTitle(rect_LanguageWindow);
-    for (const ZUQ_Button* row : {&But_Language_Eng, &But_Language_Span, &But_Language_Port,
-                                  &But_Language_Fre, &But_Language_Germ, &But_Language_Jap})
-        drawRow(*row);
+    for (const ZUQ_Button* row : languageRows()) drawRow(*row);
     But_Language_OK.Draw();
     drawButtonCaption(But_Language_OK, Texts::OK, 14, colors::kWhite);
     if (bCanLanguageWindowLoadingDraw) draw_LanguageChangingLoadingCircle();

@@ -40,6 +40,10 @@ void confirmLanguage() {
 }  // namespace
 
 bool handleSettingsButton(int id) {
+    if (const int row = id - BID_Language_Eng; row >= 0 && row < std::ssize(View::languageRows())) {
+        View::selectedLanguage = row;
+        return true;
+    }
     switch (id) {
         case BID_HS_Settings: openSettings(); break;
         case BID_Set_Close: View::settingCloseButEvents(); break;
@@ -60,12 +64,6 @@ bool handleSettingsButton(int id) {
             View::bShowLanguageWindow = true;
             View::previousLanguageIdx = View::selectedLanguage;
             break;
-        case BID_Language_Eng:
-        case BID_Language_Span:
-        case BID_Language_Port:
-        case BID_Language_Fre:
-        case BID_Language_Germ:
-        case BID_Language_Jap: View::selectedLanguage = id - BID_Language_Eng; break;
         case BID_Language_OK: confirmLanguage(); break;
         default: return false;
     }

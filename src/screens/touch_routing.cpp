@@ -86,10 +86,10 @@ void routeShareWindow() {
 void routeSettings() {
     if (View::bShowNickName) return offer(View::btnNickNameOk);
     if (View::bCanLanguageWindowLoadingDraw) return;
-    if (View::bShowLanguageWindow)
-        offer(View::But_Language_OK, View::But_Language_Eng, View::But_Language_Span, View::But_Language_Port,
-              View::But_Language_Fre, View::But_Language_Germ, View::But_Language_Jap);
-    else if (View::pAnim_HS_menuBG.isAnimFinished())
+    if (View::bShowLanguageWindow) {
+        offer(View::But_Language_OK);
+        for (ZUQ_Button* row : View::languageRows()) offer(*row);
+    } else if (View::pAnim_HS_menuBG.isAnimFinished())
         offer(View::But_settingsClose, View::But_Settings_Music, View::But_Settings_Sound,
               View::But_settings_Notification, View::But_Settings_EditNickName, View::But_Settings_FBLogout,
               View::But_Settings_Language);

@@ -172,20 +172,19 @@ void buildSettingsWindow() {
 }
 
 void buildLanguageWindow() {
+    // The rows share the room above the OK button, at most a row's height apart.
+    constexpr float kRowsTop = 160, kRowsRoom = 180, kRowHeight = 30;
     View::rect_LanguageWindow = at(55, 110, 206, 280);
-    const auto row = [](int index) { return Rect{sx(113), sy(160 + 30 * index), sx(90), sx(30)}; };
-    build({
-        {View::But_Language_Eng, BID_Language_Eng, row(0), Pictures::_Button_select},
-        {View::But_Language_Span, BID_Language_Span, row(1), Pictures::_Button_select},
-        {View::But_Language_Port, BID_Language_Port, row(2), Pictures::_Button_select},
-        {View::But_Language_Fre, BID_Language_Fre, row(3), Pictures::_Button_select},
-        {View::But_Language_Germ, BID_Language_Germ, row(4), Pictures::_Button_select},
-        {View::But_Language_Jap, BID_Language_Jap, row(5), Pictures::_Button_select},
-        {View::But_Language_OK,
-         BID_Language_OK,
-         {sx(128), sy(350), sx(60), sx(25)},
-         Pictures::_Button_select},
-    });
+    const auto rows = View::languageRows();
+    const float pitch = std::min(kRowHeight, kRowsRoom / static_cast<float>(rows.size()));
+    for (int index = 0; index < std::ssize(rows); ++index)
+        build({{*rows[index], static_cast<ButtonID>(BID_Language_Eng + index),
+                Rect{sx(113), sy(kRowsTop + pitch * static_cast<float>(index)), sx(90), sx(pitch)},
+                Pictures::_Button_select}});
+    build({{View::But_Language_OK,
+            BID_Language_OK,
+            {sx(128), sy(350), sx(60), sx(25)},
+            Pictures::_Button_select}});
 }
 
 void buildNicknameAndAboutWindows() {

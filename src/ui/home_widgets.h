@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/types.h"
 #include "platform/gui.h"
 #include "ui/button.h"
@@ -65,6 +67,11 @@ struct SettingsWidgets {
     /// The rows from the top. A row's language goes by its place, whatever its name says.
     static inline ZUQ_Button But_Language_Eng, But_Language_Span, But_Language_Port, But_Language_Fre,
         But_Language_Germ, But_Language_Jap;
+    /// The rows in order; a row's id is `BID_Language_Eng` plus its place.
+    static constexpr std::array<ZUQ_Button*, 6> languageRows() {
+        return {&But_Language_Eng, &But_Language_Span, &But_Language_Port,
+                &But_Language_Fre, &But_Language_Germ, &But_Language_Jap};
+    }
 
     static inline Rect rectNickNameAlert;
     static inline ZUQ_Button btnNickNameOk;
