@@ -20,6 +20,7 @@ void ZUQ_CamControl::lateUpdate() {
         pCamFollow->_FollowStep();
         return;
     }
+    pCamFollow->useRunLens();
     if (ZUQ_GameView::bNoMoreLiveAlert || ZUQ_GameView::bHS_asklife) return;
     if (!bSetPos) pMapCamMove->setCameraStartPos();
     bSetPos = true;

@@ -1,10 +1,12 @@
 #include "run/cam_follow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/constants.h"
 #include "core/hero.h"
 #include "platform/clock.h"
+#include "platform/rendering.h"
 #include "run/anim_states_cntrler.h"
 #include "run/game_intro.h"
 #include "run/path_info.h"
@@ -31,6 +33,17 @@ constexpr float kLeanStartsAfter = 1.25f;
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kEyeLow = 0.6f, kEyeHigh = 0.8f;
 constexpr float kLookLow = 0.65f, kLookHigh = 0.778f;
+
+/// Over the town at home the lens is wider than in a run, so that the officer stands whole and above the
+/// Chase button, on screens of 9:16 and narrower. Vertical degrees on a 9:16 screen.
+constexpr float kHomeFieldOfView = 90;
+constexpr float kDesignAspect = 9.0f / 16;
+
+/// The vertical angle that shows at least as much width as `degrees` shows on a 9:16 screen.
+float keepingDesignWidth(float degrees, float aspect) {
+    const float halfWidth = std::tan(glm::radians(degrees / 2)) * kDesignAspect;
+    return glm::degrees(2 * std::atan(halfWidth / std::min(aspect, kDesignAspect)));
+}
 
 Quat yawBetween(SceneObject camera, SceneObject target, float share) {
     return platform::angleAxis(platform::lerpAngle(camera.eulerAngles().y, target.eulerAngles().y, share),
@@ -60,6 +73,7 @@ void CamFollow::initCamFollow() {
     _Go_CamIntro.add<GameIntro>();
 
     const SceneObject camera = pHero->_MainCam;
+    runFieldOfView = camera.get<platform::Camera>()->fieldOfView;
     mCamPrevPos = camera.position();
     camPrevDir_Lookat = directionTo(mCamPrevPos, camTarget.position());
     currentRotation = yawBetween(camera, camTarget, 0.75f);
@@ -68,10 +82,22 @@ void CamFollow::initCamFollow() {
 
 void CamFollow::_FollowStep() {
     if (GameIntro::bIntroOver && ZUQ_Hero::bStrtButton && ZUQ_Hero::bRobbingSceneFinished) {
+        useRunLens();
         if (camTarget && !holdsStill()) followHero(pHero->_MainCam);
     } else if (_Go_CamIntro) {
         rideIntroTarget(pHero->_MainCam);
     }
+}
+
+void CamFollow::useRunLens() const {
+    pHero->_MainCam.get<platform::Camera>()->fieldOfView = runFieldOfView;
+}
+
+void CamFollow::useHomeLens(SceneObject camera, float towardsRun) const {
+    const auto lens = camera.get<platform::Camera>();
+    const Rect picture = lens->pixelRect();
+    const float homeFieldOfView = keepingDesignWidth(kHomeFieldOfView, picture.width / picture.height);
+    lens->fieldOfView = glm::mix(homeFieldOfView, runFieldOfView, towardsRun);
 }
 
 void CamFollow::followHero(SceneObject camera) {
@@ -115,6 +141,7 @@ void CamFollow::rideIntroTarget(SceneObject camera) {
         risen = ZUQ_Hero::fTime_CamJoint / kRiseSeconds;
         ZUQ_Hero::fTime_CamJoint = std::min(ZUQ_Hero::fTime_CamJoint + platform::frameTime(), kRiseSeconds);
     }
+    useHomeLens(camera, risen);
     const Vec3 behindTarget = _Go_CamIntro.get<GameIntro>()->smoothPosition() - kForward * CamdistFrmTarget;
     camera.setPosition(atHeight(behindTarget, glm::mix(kEyeLow, kEyeHigh, risen)));
     camera.lookAt(

@@ -17,6 +17,8 @@ public:
 
     void initCamFollow();
     void _FollowStep();
+    /// Gives the camera the lens of a run, as the map and the run want it.
+    void useRunLens() const;
 
     SceneObject camTarget;
     SceneObject _Go_CamIntro;  ///< carries `GameIntro`
@@ -27,6 +29,7 @@ public:
     float CamheightFrmGround = 0.45f;
     float heightToAddinLookAt = 0.3f;
     float lookAtTotDistFrmTarget = 3;  ///< how far ahead it looks for a bend
+    float runFieldOfView = 78;         ///< vertical, in degrees, as the scene gives it
 
     Vec3 CamCurPos, mCamPrevPos;  ///< on the ground, in this frame and the last
     Quat currentRotation;
@@ -42,4 +45,5 @@ private:
     void followHero(SceneObject camera);
     float angleOfBendAhead();
     void rideIntroTarget(SceneObject camera);
+    void useHomeLens(SceneObject camera, float towardsRun) const;
 };
