@@ -152,6 +152,12 @@ void enterResult(bool defeated) {
     prepareCoinVideoButton();
 }
 
+/// A daily challenge posts no score, so its board asks for the mission lists itself.
+void enterMissionCompleted() {
+    enterResult(false);
+    if (View::bDailyChallenge) View::getScoreFromInternet(Lists_Mission);
+}
+
 void enterGameOver() {
     enterResult(!(isChase() && hasCaughtEveryRobber()));
     View::nCurBustedFaceIdx = 0;
@@ -230,7 +236,7 @@ void ZUQ_GameView::reSetAnimationsInCurScreen(int screenID) {
             break;
         case Screen_CountDownScreen: pAnim_HS_menuBG.resetAllValues(); break;
         case Screen_MapScreen: enterMap(); break;
-        case Screen_MissionCompleted: enterResult(false); break;
+        case Screen_MissionCompleted: enterMissionCompleted(); break;
         case Screen_Menu: enterMenu(); break;
         case Screen_NotEnoughKeys: replay({&But_NotEnoughKeys_Close, &But_NotEnoughKeys_Offer}); break;
         case Screen_Tutorial:

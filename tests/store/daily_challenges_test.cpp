@@ -74,6 +74,16 @@ TEST_F(DailyChallenges, AWonLevelsRewardIsClaimedEvenByLeavingAtOnce) {
     EXPECT_EQ(reward.coins + reward.lives + reward.spins, calendar()[0].nRewardCount);
 }
 
+TEST_F(DailyChallenges, AWonOnesBoardShowsTheMissionListsRatherThanAFailure) {
+    openCalendar();
+    tapRow(0);
+    ASSERT_TRUE(reachScreen(game, Screen_MissionInfoScreen));
+    playtest::Autopilot(game).play(600);
+    ASSERT_EQ(View::nScreenMode, Screen_MissionCompleted);
+    game.wait(View::fLoadingTotTime + 1);
+    EXPECT_EQ(View::nLeaderBoard_Mission_DispState, LeaderBoardDisplayState::Success);
+}
+
 TEST_F(DailyChallenges, AClaimPaysAtOnceAndOnlyOnce) {
     openCalendar();
     calendar().at(0) = {1, "Tilde ~ and all", DailyChallenge_RewardType::Spin, 2};
