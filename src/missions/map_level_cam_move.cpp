@@ -58,6 +58,11 @@ void MapLevelCamMove::updateTravesDistance(int lap) const {
 }
 
 void MapLevelCamMove::checkCamStep() {
+    moveCamera();
+    map().tuckAwayButtonsBesideCamera(*platform::Camera::main());
+}
+
+void MapLevelCamMove::moveCamera() {
     if (bMapScreenStartAnim) return moveCameraToMapPoint();
     if (ZUQ_GameView::bMapButtonAnim) return;
 
