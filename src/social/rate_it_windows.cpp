@@ -93,7 +93,8 @@ void ZUQ_RateIt::DrawRateNow() {
 
 void ZUQ_RateIt::DrawfeedbackView() {
     drawWindow(C::_RateitBg, scaledRect(20, 90, 280, 265), btnClose);
-    write(scaledRect(55, 100, 210, 28), C::Send + " " + C::Feedback, 18, colors::kYellow);
+    write(scaledRect(55, 100, 210, 28), ZUQ_Hero::pZuqTranslator->getString("SendFeedback"), 18,
+          colors::kYellow);
     drawMailField(125, C::To, toSupportMail());
     drawMailField(145, C::Subject, gameName + (" " + C::Feedback));
     drawMailField(165, C::Message, "");

@@ -119,8 +119,9 @@ void drawEntryRow(const ListRow& row, const Entry& entry) {
 
     const Rect badge = row.at(18, 7, 48, 37);
     drawPicture(C::_AlertBoard_IconBG, badge);
-    drawText(badge, C::Day + "\n" + std::to_string(entry.nDay),
-             {.size = sizeForLetters(platform::textLength(C::Day) + 3)});
+    const std::string firstLine = C::Day.substr(0, C::Day.find('\n'));
+    drawText(badge, platform::replaced(C::Day, "99", std::to_string(entry.nDay)),
+             {.size = sizeForLetters(platform::textLength(firstLine) + 3)});
 
     if (entry.bClaimed)
         drawPicture(C::_TickMark, row.at(255, 14, 40, 30));
