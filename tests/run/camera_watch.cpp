@@ -38,6 +38,7 @@ void CameraWatch::survey(SceneObject scenery) {
     if (!renderer) return;
 
     const platform::engine::Mesh& mesh = *renderer->mesh;
+    mesh.bringBack();
     std::vector<Vec3> points;
     for (const auto& vertex : mesh.vertices) points.push_back(scenery.toWorld(vertex.position));
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {

@@ -198,6 +198,8 @@ public:
                     mesh.indices = std::move(again->indices);
                 });
             };
+            // Many are never drawn, and a drawn one is the renderer's to hold.
+            mesh->letGo();
             meshes_.push_back(std::move(mesh));
         }
     }

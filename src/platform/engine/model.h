@@ -38,8 +38,8 @@ struct Mesh {
         int first, count;
     };
 
-    /// Frees the vertices, influences and indices if `reread` can bring them back: the renderer does,
-    /// once it has a copy of its own.
+    /// Frees the vertices, influences and indices if `reread` can bring them back. A model's meshes
+    /// start out so, and the renderer lets go of them again once it has a copy of its own.
     void letGo() const;
     /// Makes sure that the vertices, influences and indices are there.
     void bringBack() const;
