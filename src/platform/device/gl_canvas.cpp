@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <cmath>
+
+#include "platform/clock.h"
 #include "platform/engine/image.h"
 #include "platform/errors.h"
 #include "platform/system.h"
@@ -10,6 +13,7 @@ namespace platform::device {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr float kSecondsBetweenHandBacks = 1;
 
 void attachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
@@ -56,7 +60,16 @@ void GlCanvas::beginFrame() {
     if (smooth_ && !multisampled_) multisampled_.emplace(kSamples);
     if (!smooth_) multisampled_.reset();
     uploads_.dropUnused();
+    handBackFreePages();
     (smooth_ ? *multisampled_ : picture_).beginScene();
+}
+
+// What is let go, meshes above all, is mostly small blocks amid others: the heap keeps their pages
+// unless asked.
+void GlCanvas::handBackFreePages() {
+    if (std::abs(gameTime() - lastHandBack_) < kSecondsBetweenHandBacks) return;
+    lastHandBack_ = gameTime();
+    malloc_trim(0);
 }
 
 void GlCanvas::drawCamera(const Camera& camera) {

@@ -36,6 +36,8 @@ private:
     };
     static void resolve(const Target& from, const Target& to);
     void drawOverGui(const Camera& camera);
+    /// Gives the system back the pages that the heap holds free, now and then.
+    void handBackFreePages();
 
     Uploads uploads_;
     SceneRenderer scene_{uploads_};
@@ -44,6 +46,7 @@ private:
     std::optional<Target> multisampled_, layer_;
     bool smooth_ = false;
     bool inGui_ = false;
+    float lastHandBack_ = 0;
 };
 
 }  // namespace platform::device
