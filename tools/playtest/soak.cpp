@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "platform/clock.h"
 #include "playtest/autopilot.h"
@@ -22,8 +23,9 @@ constexpr int kFramesPerDrawing = 15;
 constexpr double kMinutesPerSample = 5;
 constexpr int kFramesPerSample = static_cast<int>(kMinutesPerSample * 60 / GameDriver::kFrameSeconds);
 constexpr int kMapLevel = 200;
-// The first sample takes in what every run loads; past it, memory should not grow by more than this.
-constexpr double kMostGrowthMegabytes = 8;
+// Memory climbs while the first runs fill the caches. Past that it is flat: the second half of the
+// time goes no higher than the first, give or take what one spell differs from the next.
+constexpr int kMostGrowthMegabytes = 8;
 
 /// From /proc/self/status, in megabytes.
 double residentMegabytes(const char* key) {
@@ -43,7 +45,7 @@ Json soakFor(const Options& options, double minutes) {
     bootToHome(game);
     const int lastFrame = static_cast<int>(minutes * 60 / GameDriver::kFrameSeconds);
     int frames = 0;
-    Json peaks = Json::array();
+    std::vector<int> peaks;
     game.afterFrame = [&] {
         game.drawEveryFrame(++frames % kFramesPerDrawing == 0);
         if (frames % kFramesPerSample != 0) return;
@@ -62,10 +64,10 @@ Json soakFor(const Options& options, double minutes) {
         if (frames < lastFrame) startLevel(game, kMapLevel);
     }
     game.afterFrame = nullptr;
-    if (peaks.empty()) throw std::runtime_error("too short to take a sample");
-    int highest = 0;
-    for (const int peak : peaks) highest = std::max(highest, peak);
-    return {{"minutes", minutes}, {"peaks_mb", peaks}, {"growth_mb", highest - peaks.front().get<int>()}};
+    if (peaks.size() < 2) throw std::runtime_error("too short to take two samples");
+    const auto half = peaks.begin() + std::ssize(peaks) / 2;
+    const int growth = *std::max_element(half, peaks.end()) - *std::max_element(peaks.begin(), half);
+    return {{"minutes", minutes}, {"peaks_mb", peaks}, {"growth_mb", growth}};
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace playtest {
 
 /// Plays chases, and the map between them, for that much game time, drawing one frame in a few.
 /// Prints the highest resident memory of every few minutes, then one line of JSON, and passes if
-/// it stays flat after the first of those spells.
+/// the second half of the time goes no higher than the first.
 bool watchMemory(const Options& options, double minutes);
 
 }  // namespace playtest
