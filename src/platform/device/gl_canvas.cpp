@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/engine/image.h"
@@ -59,6 +60,8 @@ void GlCanvas::beginFrame() {
     smooth_ = qualityLevel() == Quality_Best;
     if (smooth_ && !multisampled_) multisampled_.emplace(kSamples);
     if (!smooth_) multisampled_.reset();
+    // A screen that shows a camera amid its GUI does so in every frame.
+    if (!std::exchange(drewOverGui_, false)) layer_.reset();
     uploads_.dropUnused();
     handBackFreePages();
     (smooth_ ? *multisampled_ : picture_).beginScene();
@@ -88,6 +91,7 @@ void GlCanvas::beginGui() {
 // The GUI is drawn without multisampling, so a smooth camera amid it takes a layer of its own.
 void GlCanvas::drawOverGui(const Camera& camera) {
     if (!layer_) layer_.emplace(0);
+    drewOverGui_ = true;
     multisampled_->beginScene();
     scene_.draw(camera);
     resolve(*multisampled_, *layer_);

@@ -46,6 +46,7 @@ private:
     std::optional<Target> multisampled_, layer_;
     bool smooth_ = false;
     bool inGui_ = false;
+    bool drewOverGui_ = false;
     float lastHandBack_ = 0;
 };
 
