@@ -29,9 +29,13 @@ constexpr double kShortestChaseSeconds = 90;
 constexpr int kFarLevel = 200;
 constexpr int kMapFramesPerSample = 8;
 
+// The loading bar fills in two seconds, and the game scene has to be ready before then.
+constexpr double kLoadingBarMilliseconds = 2000;
 constexpr std::pair<const char*, double> kBudgets[] = {
-    {"logic_ms_median", 0.3}, {"logic_ms_p999", 4}, {"frame_ms_median", 16}, {"triangles_max", 20'000},
-    {"draw_calls_max", 80},   {"peak_rss_mb", 200}, {"boot_ms", 500},
+    {"logic_ms_median", 0.3}, {"logic_ms_p999", 4},
+    {"frame_ms_median", 16},  {"triangles_max", 20'000},
+    {"draw_calls_max", 80},   {"peak_rss_mb", 200},
+    {"boot_ms", 500},         {"scene_ready_ms", kLoadingBarMilliseconds},
 };
 
 double millisecondsSince(Stopwatch::time_point start) {
