@@ -20,8 +20,8 @@ float slotAngle(int slot) {
 
 void placeCamera() {
     View::heroSelection_3dCam.setPosition(
-        pointOnCarousel(View::HScam_cur_angle, View::camera_circle_radius, -1000.4f));
-    View::heroSelection_3dCam.lookAt({0, -1000.49f, 0});
+        pointOnCarousel(View::HScam_cur_angle, View::camera_circle_radius, -1000.4f - View::carouselLowering));
+    View::heroSelection_3dCam.lookAt({0, -1000.49f - View::carouselLowering, 0});
     View::centre_character =
         platform::roundToInt((View::HScam_cur_angle - View::HScam_start_angle) / View::ang_btwn_Characters);
 }

@@ -31,6 +31,7 @@ struct CarouselState {
     static inline std::array<Ref<platform::Animator>, kCarouselHeroCount> CS_hero_anim;
     static inline SceneObject heroSelection_3dCam;
     static inline Ref<platform::Camera> HS_selectionCamera;
+    static inline float carouselLowering = 0;  ///< how far the camera stands below its height on 9:16
     static inline float characters_circle_radius = 1;
     static inline float camera_circle_radius = 2.3f;
     static inline float ang_btwn_Characters = 20;

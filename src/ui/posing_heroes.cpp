@@ -59,11 +59,16 @@ Ref<platform::Camera> makeOverlayCamera(const char* name, const char* layer, flo
     return camera;
 }
 
+/// How much taller than on a 9:16 screen an orthographic view must be to show as much width.
+float narrowScreenGrowth(const platform::Camera& camera) {
+    const float narrowness = 9.0f / 16 * platform::screenHeight() / platform::screenWidth();
+    return camera.orthographicSize * std::max(narrowness - 1, 0.0f);
+}
+
 /// On a screen narrower than 9 by 16 the hero would crowd out the figures beside him, so he is
 /// shown smaller, with his feet where they were.
 void fitToNarrowScreen(platform::Camera& camera) {
-    const float narrowness = 9.0f / 16 * platform::screenHeight() / platform::screenWidth();
-    const float growth = camera.orthographicSize * std::max(narrowness - 1, 0.0f);
+    const float growth = narrowScreenGrowth(camera);
     camera.orthographicSize += growth;
     camera.object().setPosition(camera.object().position() + camera.object().up() * growth);
 }
@@ -127,8 +132,14 @@ void ZUQ_GameView::InstantiateCharacter_select() {
     HS_selectionCamera = makeOverlayCamera("s_3dcam", Constants::layer_selection, 1);
     HS_selectionCamera->nearClip = 0.3f;
     HS_selectionCamera->farClip = 1.44f;
+    // On a narrow screen the line-up is shown smaller, so that the heroes beside the centred one stay
+    // clear of the arrows, and with its feet where they were, on the podium.
+    constexpr float kFeetAboveCamera = 0.21f;
+    const float growth = narrowScreenGrowth(*HS_selectionCamera);
+    carouselLowering = kFeetAboveCamera * growth / HS_selectionCamera->orthographicSize;
+    HS_selectionCamera->orthographicSize += growth;
     heroSelection_3dCam = HS_selectionCamera->object();
-    heroSelection_3dCam.setPosition({2.7427f, -1000.4f, -2.3f});
+    heroSelection_3dCam.setPosition({2.7427f, -1000.4f - carouselLowering, -2.3f});
 
     loadOwnedHeroes();
     loadPlayingHero();
