@@ -1,4 +1,5 @@
 #include "screens/drawers.h"
+#include "platform/text.h"
 #include "screens/screen_kit.h"
 
 using namespace screens;
@@ -67,7 +68,7 @@ void ZUQ_GameView::achievement_alertdraw(const std::string& name) {
     drawPictureInRatio(Pictures::_Achievement, at(2, 185, 50, 50));
     But_achievementalert_close.setY(sy(200) + dy);
     But_achievementalert_close.Draw();
-    drawText(at(55, 211, 210, 22), Texts::Achievement + "!",
+    drawText(at(55, 211, 210, 22), platform::withMark(Texts::Achievement, '!'),
              {.size = fontPixels(19), .color = colors::kYellow, .fit = true, .shadow = 2});
     drawText(at(36, 234, 248, 34), name, {.size = fontPixels(15), .wrap = true, .fit = true, .shadow = 2});
 }

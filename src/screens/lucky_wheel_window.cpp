@@ -1,6 +1,7 @@
 // The counters and buttons round the store's 3D wheel.
 
 #include "platform/rendering.h"
+#include "platform/text.h"
 #include "screens/screen_kit.h"
 #include "store/lucky_wheel.h"
 
@@ -115,9 +116,9 @@ void ZUQ_GameView::draw_NoSpinAlert() {
     drawAlertButton(But_Upgrade_Store, dx, Texts::StoreLableName);
     drawAlertButton(But_Upgrade_Cancel, dx, Texts::Later);
     drawText({board.x + sx(2), board.y + sy(10), board.width, sy(50)},
-             Texts::SpinsAvailable + ": " + std::to_string(pHero->nLuckyWheel_SpinCount),
+             platform::withMark(Texts::SpinsAvailable, ':') + std::to_string(pHero->nLuckyWheel_SpinCount),
              {.size = fontPixels(20), .stroke = 1, .shadow = 1});
-    drawText({board.x + sx(6), board.y + sy(60), board.width - sx(12), sy(30)}, Texts::GetMore + "?",
+    drawText({board.x + sx(6), board.y + sy(60), board.width - sx(12), sy(30)}, platform::withMark(Texts::GetMore, '?'),
              {.size = fontPixels(17), .color = colors::kYellow, .wrap = true, .stroke = 1});
 }
 

@@ -5,6 +5,7 @@
 #include "core/translator.h"
 #include "platform/assets.h"
 #include "platform/clock.h"
+#include "platform/text.h"
 #include "social/rate_it.h"
 #include "ui/drawing.h"
 #include "ui/game_view.h"
@@ -83,9 +84,10 @@ void ZUQ_RateIt::DrawAskRateit() {
 
 void ZUQ_RateIt::DrawRateNow() {
     drawWindow(C::_RateitBg, inPixels(rect_RatenowBg), btnClose);
-    write(scaledRect(65, 128, 190, 26), C::Like + " " + gameName + "?", 19, colors::kYellow);
+    write(scaledRect(65, 128, 190, 26), platform::withMark(C::Like + " " + gameName, '?'), 19, colors::kYellow);
     write(scaledRect(48, 160, 224, 120),
-          C::ThanksForPlaying + " " + gameName + ",\n" + C::MomentToRateUs + ".\n \n" +
+          platform::withMark(C::ThanksForPlaying + " " + gameName, ',') + "\n" +
+              platform::withMark(C::MomentToRateUs, '.') + "\n \n" +
               C::AppreciateYourReviews + "\n" + C::ImprovingThisGame,
           14);
     drawCaptioned(btnRateNow, C::RateIt);

@@ -175,7 +175,7 @@ void drawUpgradeAlert() {
                            View::sUpgradeAlertItemName),
              {.size = fontPixels(20), .fit = true, .stroke = 1, .shadow = 1});
     drawText({board.x + sx(7), board.y + sy(60), board.width - sx(14), sy(30)},
-             C::GetMore + " " + currency + "?",
+             platform::withMark(platform::joinedWords(C::GetMore, currency), '?'),
              {.size = fontPixels(17), .color = colors::kYellow, .wrap = true, .stroke = 1});
 }
 

@@ -134,4 +134,31 @@ std::string firstCharacters(std::string_view text, int count) {
     return encodeUtf8(decodeUtf8(text).substr(0, std::max(count, 0)));
 }
 
+namespace {
+
+constexpr char32_t kFirstIdeograph = 0x2E80;
+
+bool isFullWidthMark(char32_t character) {
+    return (character >= 0x3000 && character <= 0x303F) || (character >= 0xFF00 && character <= 0xFFEF);
+}
+
+}  // namespace
+
+std::string withMark(std::string text, char mark) {
+    const std::u32string characters = decodeUtf8(text);
+    if (std::ranges::none_of(characters, [](char32_t c) { return c >= kFirstIdeograph; }))
+        return text + (mark == ':' ? ": " : std::string(1, mark));
+    const std::string_view latin = ",.:?!";
+    constexpr const char* kFullWidth[] = {"，", "。", "：", "？", "！"};
+    const std::size_t at = latin.find(mark);
+    return at == std::string_view::npos ? text + mark : text + kFullWidth[at];
+}
+
+std::string joinedWords(const std::string& first, const std::string& second) {
+    const std::u32string before = decodeUtf8(first), after = decodeUtf8(second);
+    if (before.empty() || after.empty()) return first + second;
+    const bool bothChinese = before.back() >= kFirstIdeograph && after.front() >= kFirstIdeograph;
+    return bothChinese || isFullWidthMark(before.back()) ? first + second : first + " " + second;
+}
+
 }  // namespace platform
