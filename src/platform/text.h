@@ -40,7 +40,5 @@ std::string firstCharacters(std::string_view text, int count);
 /// `text` ended by `mark` (one of , . : ? !), in its full-width form when the text has a Chinese
 /// character. The Latin colon brings the blank that follows it; the full-width one needs none.
 std::string withMark(std::string text, char mark);
-/// The two with a blank between them, but none between Chinese characters or after a full-width mark.
-std::string joinedWords(const std::string& first, const std::string& second);
 
 }  // namespace platform

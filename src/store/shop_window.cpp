@@ -168,14 +168,13 @@ void drawUpgradeAlert() {
     drawAlertButton(View::But_Upgrade_Cancel, C::Later, slide);
 
     const ZUQ_Translator& texts = *ZUQ_Hero::pZuqTranslator;
-    const std::string currency = texts.getString(View::sUpgradeAlertItemName);
     drawText({board.x + sx(20), board.y + sy(10), board.width - sx(40), sy(50)},
              texts.getString("Need") + " <color=yellow>" + View::sUpgradeAlertItemCount + "</color> " +
                  nameAfter(platform::parseInt(View::sUpgradeAlertItemCount).value_or(0),
                            View::sUpgradeAlertItemName),
              {.size = fontPixels(20), .fit = true, .stroke = 1, .shadow = 1});
     drawText({board.x + sx(7), board.y + sy(60), board.width - sx(14), sy(30)},
-             platform::withMark(platform::joinedWords(C::GetMore, currency), '?'),
+             texts.getString("GetMore" + View::sUpgradeAlertItemName),
              {.size = fontPixels(17), .color = colors::kYellow, .wrap = true, .stroke = 1});
 }
 

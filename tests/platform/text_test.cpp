@@ -49,14 +49,10 @@ TEST(Text, XmlResolvesEntitiesKeepsBlanksAndSaysWhereItBreaks) {
     EXPECT_EQ(line, 3);
 }
 
-TEST(Text, EndsAndJoinsChineseWithoutLatinMarksOrBlanks) {
+TEST(Text, EndsChineseWithFullWidthMarks) {
     EXPECT_EQ(withMark("Get more", '?'), "Get more?");
     EXPECT_EQ(withMark("Spins left", ':') + "0", "Spins left: 0");
     EXPECT_EQ(withMark("喜欢 Brankvel", '?'), "喜欢 Brankvel？");
     EXPECT_EQ(withMark("剩余次数", ':') + "0", "剩余次数：0");
     EXPECT_EQ(withMark("达成成就", '!'), "达成成就！");
-    EXPECT_EQ(joinedWords("Get more", "Keys"), "Get more Keys");
-    EXPECT_EQ(joinedWords("获取更多", "钥匙"), "获取更多钥匙");
-    EXPECT_EQ(joinedWords("喜欢", "Brankvel"), "喜欢 Brankvel");
-    EXPECT_EQ(joinedWords("还差：", "17"), "还差：17");
 }

@@ -138,10 +138,6 @@ namespace {
 
 constexpr char32_t kFirstIdeograph = 0x2E80;
 
-bool isFullWidthMark(char32_t character) {
-    return (character >= 0x3000 && character <= 0x303F) || (character >= 0xFF00 && character <= 0xFFEF);
-}
-
 }  // namespace
 
 std::string withMark(std::string text, char mark) {
@@ -152,13 +148,6 @@ std::string withMark(std::string text, char mark) {
     constexpr const char* kFullWidth[] = {"，", "。", "：", "？", "！"};
     const std::size_t at = latin.find(mark);
     return at == std::string_view::npos ? text + mark : text + kFullWidth[at];
-}
-
-std::string joinedWords(const std::string& first, const std::string& second) {
-    const std::u32string before = decodeUtf8(first), after = decodeUtf8(second);
-    if (before.empty() || after.empty()) return first + second;
-    const bool bothChinese = before.back() >= kFirstIdeograph && after.front() >= kFirstIdeograph;
-    return bothChinese || isFullWidthMark(before.back()) ? first + second : first + " " + second;
 }
 
 }  // namespace platform
