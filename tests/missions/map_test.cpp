@@ -154,6 +154,12 @@ TEST_F(MissionMap, ATapStartsThatLevel) {
     EXPECT_TRUE(theMap().levelButtonObjs.empty());
 }
 
+TEST_F(MissionMap, ALevelWhereTheRoadTurnsCanBeReachedByTouch) {
+    // As the map scrolls up to level 62, the button slips past the picture's left edge.
+    playtest::startLevel(game, 62);
+    EXPECT_EQ(hero().nMissionID, 61);
+}
+
 TEST(MapStars, SurviveARestart) {
     const TemporaryFolder folder;
     inOwnProcess({.dataFolder = folder.path}, [](playtest::GameDriver& game) {

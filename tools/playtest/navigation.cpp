@@ -85,7 +85,7 @@ MapView lookAtMap(int wanted) {
 }
 
 /// The map moves for as long as a finger does, however little.
-void scrollMap(GameDriver& game, int levels) {
+void scrollMap(GameDriver& game, double levels) {
     constexpr double kSecondsForALevel = 0.2;
     const Vec2 sky{160, 100};
     game.drag(sky, sky + Vec2(0, levels > 0 ? 30 : -30), std::min(std::abs(levels) * kSecondsForALevel, 3.0));
@@ -114,12 +114,19 @@ void goHome(GameDriver& game) {
 }
 
 Vec2 findLevel(GameDriver& game, int number) {
+    // Where the button can be tapped only between the places that two steps reach, each turn back
+    // halves the step, as a player scrolls more gently once he has gone past it.
+    constexpr double kGentlest = 1.0 / 8;
     openMap(game);
-    for (int tries = 0; tries < kMostTries; ++tries) {
+    double pace = 1;
+    for (int tries = 0, lastStep = 0; tries < kMostTries; ++tries) {
         const MapView view = lookAtMap(number);
         if (view.target) return *view.target;
         const int ahead = view.nearestLevel == INT_MAX ? 0 : number - view.nearestLevel;
-        scrollMap(game, ahead > 1 ? ahead - 1 : std::min(ahead, -1));
+        const int step = ahead > 1 ? ahead - 1 : std::min(ahead, -1);
+        if (lastStep != 0 && (step > 0) != (lastStep > 0)) pace = std::max(pace / 2, kGentlest);
+        lastStep = step;
+        scrollMap(game, step * pace);
     }
     throw std::runtime_error(fmt::format("cannot find level {} on the map", number));
 }
