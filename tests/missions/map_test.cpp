@@ -154,10 +154,12 @@ TEST_F(MissionMap, ATapStartsThatLevel) {
     EXPECT_TRUE(theMap().levelButtonObjs.empty());
 }
 
-TEST_F(MissionMap, ALevelWhereTheRoadTurnsCanBeReachedByTouch) {
-    // As the map scrolls up to level 62, the button slips past the picture's left edge.
-    playtest::startLevel(game, 62);
-    EXPECT_EQ(hero().nMissionID, 61);
+TEST_F(MissionMap, LevelsWhereTheRoadTurnsCanBeReachedByTouch) {
+    // As the map scrolls up to them, their buttons slip past the picture's left edge.
+    for (const int level : {62, 172}) {
+        playtest::startLevel(game, level);
+        EXPECT_EQ(hero().nMissionID, level - 1);
+    }
 }
 
 TEST(MapStars, SurviveARestart) {

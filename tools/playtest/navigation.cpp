@@ -67,7 +67,9 @@ struct MapView {
 };
 
 MapView lookAtMap(int wanted) {
-    constexpr Rect kClearOfButtons{20, 90, 280, 310};
+    // Below the coin bar and above the home button, out to the picture's sides: where the road
+    // bends, a button may show itself only at an edge.
+    constexpr Rect kClearOfButtons{4, 90, 312, 310};
     const platform::Camera& camera = *platform::Camera::main();
     MapView view;
     for (SceneObject button : View::pMapObj->levelButtonObjs) {
