@@ -114,6 +114,28 @@ class Mesh:
         used, triangles = np.unique(self.triangles[mask], return_inverse=True)
         return self._reindexed(used, triangles)
 
+    def encloses(self, points):
+        """Whether each point lies inside this closed mesh, by the solid angle that its surface spans."""
+        corners = self.positions[self.triangles][None] - np.reshape(points, (-1, 1, 1, 3))
+        a, b, c = corners[:, :, 0], corners[:, :, 1], corners[:, :, 2]
+        la, lb, lc = (np.linalg.norm(v, axis=2) for v in (a, b, c))
+
+        def dot(u, v):
+            return (u * v).sum(axis=2)
+
+        angles = 2 * np.arctan2(dot(a, np.cross(b, c)), la * lb * lc + dot(a, b) * lc + dot(b, c) * la + dot(c, a) * lb)
+        return np.abs(angles.sum(axis=1)) > 2 * np.pi
+
+    def outside(self, solids):
+        """Drops the triangles wholly inside the union of these closed meshes, which nobody sees."""
+        corners = self.positions[self.triangles]
+        middles = (corners + np.roll(corners, 1, axis=1)) / 2
+        samples = np.concatenate([corners, middles, corners.mean(axis=1, keepdims=True)], axis=1)
+        covered = np.zeros(samples.shape[:2], dtype=bool)
+        for solid in solids:
+            covered |= solid.encloses(samples.reshape(-1, 3)).reshape(covered.shape)
+        return self.keeping(~covered.all(axis=1))
+
     def without_faces(self, *directions):
         """Drops the triangles that face one of these ways, such as an underside nobody sees."""
         facing = self.face_normals() @ unit(directions).T

@@ -106,13 +106,13 @@ def stall(variant):
     color = (RED, BLUE, GREEN, ORANGE, PURPLE, TEAL)[variant % 6]
     posts = [pole((x, 0, z), (x, 0.76, z), 0.018, BROWN, 3) for x in (-0.5, 0.5) for z in (0.04, 0.56)]
     trays = [_tray(variant + index * 2, x, 0.27, 0.17) for index, x in enumerate((-0.32, 0, 0.32))]
-    roof = awning(1.12, color, 0, 0.38, 0.2)
+    roof = awning(1.12, color, 0, 0.38, 0.2) + awning(1.12, color, 0, 0.38, 0.2, flaps=False).turned(y=180)
     return join(
         [
             block((1.0, 0.24, 0.42), (0, 0, 0.25), mix(color, WHITE, 0.25), "boards", (DOWN, BACK)),
             *posts,
             trimming(join(trays)),
-            (roof + roof.turned(y=180)).moved(0, 0.98, 0.3),
+            roof.moved(0, 0.98, 0.3),
         ]
     )
 

@@ -48,20 +48,21 @@ WALL_COLORS = {
 ROOF_COLORS = ("#e2553d", "#d9693a", "#5470a8", "#c94a4a", "#3f9a94")
 
 
-def shell(width, depth, height, color, tile=None):
-    """Four walls behind the front line."""
+def shell(width, depth, height, color, tile=None, back=True):
+    """Four walls behind the front line, or three if nobody sees the back."""
     x, up = width / 2, (0, height, 0)
     return join(
         [
             wall((-x, 0, 0), (width, 0, 0), up, color, tile),
             wall((x, 0, 0), (0, 0, depth), up, color, tile, (0.9, 1.1)),
             wall((-x, 0, depth), (0, 0, -depth), up, color, tile, (0.9, 1.1)),
-            wall((x, 0, depth), (-width, 0, 0), up, color, cell=(9, 9)),
+            *([wall((x, 0, depth), (-width, 0, 0), up, color, cell=(9, 9))] if back else []),
         ]
     )
 
 
-def awning(width, color, y=0.8, reach=0.34, drop=0.17, stripes=5):
+def awning(width, color, y=0.8, reach=0.34, drop=0.17, stripes=5, flaps=True):
+    """Without flaps for the back of a stall, which hangs where nobody looks."""
     parts, edges = [], np.linspace(-width / 2, width / 2, stripes + 1)
     low, hem = y - drop, y - drop - 0.055
     for index, (left, right) in enumerate(zip(edges, edges[1:])):
@@ -75,7 +76,7 @@ def awning(width, color, y=0.8, reach=0.34, drop=0.17, stripes=5):
                 ((left + right) / 2, hem - 0.03, -reach),
             ]
         )
-        parts.append(plain(slope + flap, WHITE if index % 2 else color))
+        parts.append(plain(slope + flap if flaps else slope, WHITE if index % 2 else color))
     x = -width / 2
     end = plain(shapes.face([(x, hem, 0), (x, y, 0), (x, low, -reach), (x, hem, -reach)]), color)
     return join([*parts, end, end.mirrored()])
@@ -236,8 +237,9 @@ def _flat_windows(tile, width, storeys, first=1):
 
 
 @lru_cache(maxsize=None)
-def house(district, variant, detached=False, distant=False):
-    """WIDTH wide. A detached one has windows in its side walls; a distant one has a flat front."""
+def house(district, variant, detached=False, distant=False, hidden_back=False):
+    """WIDTH wide. A detached one has windows in its side walls; a distant one has a flat front; one
+    with a hidden back, which only the street in front of it sees, has no back wall."""
     rng = np.random.default_rng([variant, len(district)])
     color, roof = WALL_COLORS[district][variant % len(WALL_COLORS[district])], pick(rng, ROOF_COLORS)
     timbered = district == "market" and rng.random() < 0.6
@@ -249,11 +251,10 @@ def house(district, variant, detached=False, distant=False):
         if district == "market"
         else (_pointed_top, _stepped_top, _bell_top, _mansard_top, _eaved_top)
     )
-    parts = [
-        shell(WIDTH, DEPTH, height, color, None if timbered else pick(rng, (None, "bricks", "bricks", "boards"))),
-        pick(rng, tops)(color, roof).moved(y=height),
-        _flat_windows("window0", WIDTH, storeys).turned(y=180).moved(z=DEPTH),
-    ]
+    tile = None if timbered else pick(rng, (None, "bricks", "bricks", "boards"))
+    parts = [shell(WIDTH, DEPTH, height, color, tile, not hidden_back), pick(rng, tops)(color, roof).moved(y=height)]
+    if not hidden_back:
+        parts.append(_flat_windows("window0", WIDTH, storeys).turned(y=180).moved(z=DEPTH))
     if detached:
         side = _flat_windows(window, DEPTH, storeys, 0).placed((-WIDTH / 2, 0, DEPTH / 2), (0, 90, 0))
         parts += [side, side.mirrored()]
@@ -276,7 +277,7 @@ def house(district, variant, detached=False, distant=False):
     return join(parts)
 
 
-def terrace(rng, district, start, end, distant=False):
+def terrace(rng, district, start, end, distant=False, hidden_back=False):
     """Yields (house, position of its middle) to fill a stretch, no two neighbours of one colour."""
     count = max(1, round((end - start) / WIDTH))
     widths = rng.uniform(0.9, 1.12, count)
@@ -284,7 +285,7 @@ def terrace(rng, district, start, end, distant=False):
     variant = rng.integers(VARIANTS)
     for index, (width, right) in enumerate(zip(widths, start + np.cumsum(widths))):
         variant = (variant + rng.integers(1, 7)) % VARIANTS
-        model = house(district, int(variant), index in (0, count - 1), distant)
+        model = house(district, int(variant), index in (0, count - 1), distant, hidden_back)
         yield model.scaled(width / WIDTH, rng.uniform(1, 1.14), 1), right - width / 2
 
 

@@ -34,6 +34,7 @@ def round_tree(variant, colors=None, lumps=3):
         _lump(rng, 0.36, 6).moved(0.33, 1.1, 0.08),
         _lump(rng, 0.34, 6).moved(-0.3, 1.14, -0.14),
     ][:lumps]
+    crown = [lump.outside(crown[:index] + crown[index + 1 :]) for index, lump in enumerate(crown)]
     return _trunk(0.07, 1.1) + plain(join(crown).graded(*(colors or GREENS[variant % len(GREENS)])))
 
 

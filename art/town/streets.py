@@ -81,7 +81,9 @@ def _pave(model):
 def _build_terraces(model, setbacks):
     street, back = model.street, 3.9 if model.street.district == "city" else 4.2
     for side in SIDES:
-        for house, distance in houses.terrace(model.rng, street.district, street.first, street.last):
+        for house, distance in houses.terrace(
+            model.rng, street.district, street.first, street.last, hidden_back=True
+        ):
             placed = facing_road(house, side, pick(model.rng, setbacks), distance, KERB)
             model.add(model.piece_at(distance), street.wedge(placed))
     for start, end in model.stretches(2.5):
