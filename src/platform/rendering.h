@@ -178,10 +178,4 @@ enum QualityLevel : int { Quality_Low, Quality_Medium, Quality_Best };
 void setQualityLevel(int level);
 int qualityLevel();
 
-/// Says that what is in sight changes all at once, as at a change of screen: the renderer lets go of
-/// the pictures of the old sight before it takes in those of the new, rather than holding both for a
-/// while.
-void changeSight();
-int sightChanges();
-
 }  // namespace platform

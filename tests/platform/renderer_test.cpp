@@ -41,18 +41,3 @@ TEST_F(Renderer, AModelOutOfSightForAWhileComesBackTheSame) {
     car.setActive(true);
     EXPECT_EQ(picture(), first);
 }
-
-// At a change of screen the renderer lets go of the pictures that the new one does not draw, before
-// it takes in its own: they too have to come back whole.
-TEST_F(Renderer, APictureLetGoAtAChangeOfSightComesBackTheSame) {
-    const SceneObject car = instantiate(loadTemplate("Objects/Car_Taxi"), {0, 0, 6});
-    const std::string first = picture();
-    car.setActive(false);
-    changeSight();
-    const SceneObject bag = instantiate(loadTemplate("Objects/Bag"), {0, 0, 6});
-    const std::string other = picture();
-    EXPECT_NE(other, first);
-    bag.setActive(false);
-    car.setActive(true);
-    EXPECT_EQ(picture(), first);
-}

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
-#include <functional>
 #include <optional>
-#include <utility>
 
 #include "platform/clock.h"
 #include "platform/engine/image.h"
 #include "platform/errors.h"
-#include "platform/rendering.h"
 
 namespace platform::device {
 
@@ -129,14 +126,10 @@ struct Uploads::Copy {
     std::optional<GlMesh> mesh;
     std::optional<GlTexture> textures[2];  // by Use
     float lastUsed = 0;
-    int lastFrame = 0;
 
     bool empty() const { return !mesh && !textures[0] && !textures[1]; }
     void clear() {
         mesh.reset();
-        clearPictures();
-    }
-    void clearPictures() {
         for (auto& texture : textures) texture.reset();
     }
 };
@@ -147,14 +140,9 @@ Uploads::~Uploads() {
 }
 
 void Uploads::dropUnused() {
-    ++frame_;
-    dropIf([](const Copy& copy) { return gameTime() - copy.lastUsed > kKeepSeconds; });
-}
-
-void Uploads::dropIf(const std::function<bool(const Copy&)>& unwanted, bool picturesOnly) {
-    std::erase_if(copies_, [&](const auto& entry) {
+    std::erase_if(copies_, [](const auto& entry) {
         const auto copy = entry.lock();
-        if (copy && unwanted(*copy)) picturesOnly ? copy->clearPictures() : copy->clear();
+        if (copy && gameTime() - copy->lastUsed > kKeepSeconds) copy->clear();
         return !copy || copy->empty();
     });
 }
@@ -162,15 +150,8 @@ void Uploads::dropIf(const std::function<bool(const Copy&)>& unwanted, bool pict
 Uploads::Copy& Uploads::copyIn(std::shared_ptr<void>& holder) {
     if (!holder) holder = std::make_shared<Copy>();
     Copy& copy = *static_cast<Copy*>(holder.get());
-    if (copy.empty()) {
-        // The new sight's first copy: the pictures that this frame has not drawn belong to the old
-        // one. Meshes are small, and cost a reading of their whole file to bring back.
-        if (std::exchange(seenSightChanges_, sightChanges()) != sightChanges())
-            dropIf([&](const Copy& held) { return held.lastFrame != frame_; }, true);
-        copies_.push_back(std::static_pointer_cast<Copy>(holder));
-    }
+    if (copy.empty()) copies_.push_back(std::static_pointer_cast<Copy>(holder));
     copy.lastUsed = gameTime();
-    copy.lastFrame = frame_;
     return copy;
 }
 

@@ -80,8 +80,7 @@ struct DrawStats {
 DrawStats& drawStats();
 
 /// Holds the graphics side's copies of meshes and pictures, made on first use. A copy goes with its
-/// original or with this object, or when it has not been drawn for a while. A picture also goes when the
-/// sight changes and the new sight's first frame takes in a copy of its own without drawing that one.
+/// original or with this object, or when it has not been drawn for a while.
 class Uploads {
 public:
     enum class Use { Surface, Gui };
@@ -98,11 +97,8 @@ public:
 private:
     struct Copy;
     Copy& copyIn(std::shared_ptr<void>& holder);
-    void dropIf(const std::function<bool(const Copy&)>& unwanted, bool picturesOnly = false);
 
     std::vector<std::weak_ptr<Copy>> copies_;
-    int frame_ = 0;
-    int seenSightChanges_ = 0;
 };
 
 }  // namespace platform::device
