@@ -2,10 +2,8 @@
 
 #include <malloc.h>
 
-#include <cmath>
 #include <utility>
 
-#include "platform/clock.h"
 #include "platform/engine/image.h"
 #include "platform/errors.h"
 #include "platform/system.h"
@@ -14,7 +12,6 @@ namespace platform::device {
 namespace {
 
 constexpr int kSamples = 4;
-constexpr float kSecondsBetweenHandBacks = 1;
 
 void attachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
@@ -63,16 +60,7 @@ void GlCanvas::beginFrame() {
     // A screen that shows a camera amid its GUI does so in every frame.
     if (!std::exchange(drewOverGui_, false)) layer_.reset();
     uploads_.dropUnused();
-    handBackFreePages();
     (smooth_ ? *multisampled_ : picture_).beginScene();
-}
-
-// What is let go, meshes above all, is mostly small blocks amid others: the heap keeps their pages
-// unless asked.
-void GlCanvas::handBackFreePages() {
-    if (std::abs(gameTime() - lastHandBack_) < kSecondsBetweenHandBacks) return;
-    lastHandBack_ = gameTime();
-    malloc_trim(0);
 }
 
 void GlCanvas::drawCamera(const Camera& camera) {

@@ -36,8 +36,6 @@ private:
     };
     static void resolve(const Target& from, const Target& to);
     void drawOverGui(const Camera& camera);
-    /// Gives the system back the pages that the heap holds free, now and then.
-    void handBackFreePages();
 
     Uploads uploads_;
     SceneRenderer scene_{uploads_};
@@ -47,7 +45,6 @@ private:
     bool smooth_ = false;
     bool inGui_ = false;
     bool drewOverGui_ = false;
-    float lastHandBack_ = 0;
 };
 
 }  // namespace platform::device
