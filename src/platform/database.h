@@ -15,7 +15,8 @@ struct sqlite3;
 namespace platform {
 
 /// An SQLite file. Values only ever enter a statement as bound parameters. Nothing throws: a
-/// failure is logged and reported. A damaged file is set aside and replaced by an empty one.
+/// failure is logged and reported. A damaged file is set aside and replaced by an empty one; where
+/// it cannot be moved, it is left untouched and the empty one lives in memory only.
 class Database {
 public:
     struct Blob {

@@ -148,3 +148,24 @@ TEST_F(Saves, TheGamePlaysOnAReadOnlyDiskAndKeepsTheOldSave) {
     allowWriting(fs::perm_options::remove);
     expectTheOldSaveToOutlast(dropPrivileges, [&] { allowWriting(fs::perm_options::add); });
 }
+
+TEST(DamagedSave, ThatCannotBeMovedIsLeftAsItIsWhileTheGameRunsOnAnEmptyOne) {
+    TemporaryFolder folder;
+    const fs::path file = folder.path / "preferences.db";
+    const std::string bytes(9000, 'x');
+    std::ofstream(file, std::ios::binary) << bytes;
+    fs::permissions(folder.path, fs::perms::owner_write, fs::perm_options::remove);
+    const auto open = [&] {
+        dropPrivileges();
+        platform::Database database{file};
+        EXPECT_TRUE(database.execute("CREATE TABLE coins (amount)"));
+        EXPECT_TRUE(database.execute("INSERT INTO coins VALUES (5)"));
+        const auto rows = database.query("SELECT amount FROM coins");
+        EXPECT_TRUE(rows && rows->size() == 1);
+        std::_Exit(testing::Test::HasFailure());
+    };
+    EXPECT_EXIT(open(), testing::ExitedWithCode(0), "cannot be moved");
+    fs::permissions(folder.path, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(contentsOf(file), bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
+}

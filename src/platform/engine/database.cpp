@@ -52,16 +52,41 @@ int checkHealth(sqlite3* connection) {
     return status == SQLITE_OK && !sound ? SQLITE_CORRUPT : status;
 }
 
-void setAside(const std::filesystem::path& file) {
+/// Moves a damaged file and its log out of the way, under a name not yet taken. False when the
+/// folder does not allow it, and then all of them are where they were.
+bool setAside(const std::filesystem::path& file) {
     std::error_code error;
     std::string kept;
     int attempt = 0;
     do {
         kept = fmt::format("{}.damaged-{}", file.string(), ++attempt);
     } while (std::filesystem::exists(kept, error));
-    for (const char* suffix : {"", "-wal", "-shm"})
+    std::vector<std::string> moved;
+    for (const std::string suffix : {"", "-wal", "-shm"}) {
         std::filesystem::rename(file.string() + suffix, kept + suffix, error);
+        if (!error) {
+            moved.push_back(suffix);
+            continue;
+        }
+        if (!suffix.empty() && error == std::errc::no_such_file_or_directory) continue;
+        log(fmt::format("{} is damaged, and {} cannot be moved to {}: {}.", file.string(),
+                        file.string() + suffix, kept + suffix, error.message()));
+        log("It is left as it is, and the game runs on an empty one that is not saved.");
+        // A log left beside a new file would be read into it.
+        for (const std::string& back : moved)
+            std::filesystem::rename(kept + back, file.string() + back, error);
+        return false;
+    }
     log(fmt::format("{} is damaged. It is kept as {}, and a new one is started.", file.string(), kept));
+    return true;
+}
+
+sqlite3* openInMemory() {
+    sqlite3* opened = nullptr;
+    if (sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
+        log(fmt::format("Cannot open an empty database: {}", sqlite3_errmsg(opened)));
+    return opened;
 }
 
 }  // namespace
@@ -86,8 +111,10 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     const std::filesystem::path path = dataFolder() / file;
     if (open(path)) return;
     connection_.reset();
-    setAside(path);
-    open(path);
+    if (setAside(path))
+        open(path);
+    else
+        connection_.reset(openInMemory());
 }
 
 /// False only for a damaged file.
