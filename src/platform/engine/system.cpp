@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "platform/config.h"
@@ -29,14 +30,38 @@ void overlayConfig(const std::filesystem::path& file) {
         configValues[key] = value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+constexpr std::size_t kDeviceIdDigits = 32;
+
+bool isDeviceId(std::string_view id) {
+    return id.size() == kDeviceIdDigits &&
+           std::ranges::all_of(id, [](unsigned char digit) { return std::isxdigit(digit); });
+}
+
+/// Whole or not at all: a file cut short by a full disk would read as another id next time.
+void saveDeviceId(const std::filesystem::path& file, const std::string& id) {
+    const std::filesystem::path written = file.string() + ".new";
+    std::error_code error;
+    std::ofstream stream(written);
+    stream << id << '\n';
+    stream.close();
+    if (stream) {
+        std::filesystem::rename(written, file, error);
+        if (!error) return;
+    }
+    log(fmt::format("Cannot keep the device id in {}{}", file.string(), error ? ": " + error.message() : ""));
+    std::filesystem::remove(written, error);
+}
+
 /// Made up at the first launch and kept with the profile, so that it tells nothing about the machine.
 std::string loadOrMakeDeviceId() {
     const std::filesystem::path file = setup.dataFolder / "device-id";
     std::string id;
-    if (std::ifstream(file) >> id) return id;
+    if (std::ifstream(file) >> id && isDeviceId(id)) return id;
+    id.clear();
     Random random(setup.seed ^ std::hash<std::string>{}(setup.dataFolder.string()));
-    for (int i = 0; i < 8; ++i) id += fmt::format("{:04x}", random.range(0, 0x10000));
-    std::ofstream(file) << id << '\n';
+    for (std::size_t i = 0; i < kDeviceIdDigits / 4; ++i)
+        id += fmt::format("{:04x}", random.range(0, 0x10000));
+    saveDeviceId(file, id);
     return id;
 }
 

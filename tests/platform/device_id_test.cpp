@@ -1,0 +1,73 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "platform/system.h"
+#include "support/fixtures.h"
+
+using playtest::GameDriver;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DeviceId : testing::Test {
+    std::string idOfOneLife(const std::function<void()>& before = [] {}) {
+        std::fflush(nullptr);
+        const std::string seen = (folder.path / "seen").string();
+        inOwnProcess(profile, [&](GameDriver&) {
+            before();
+            const std::string id = platform::deviceId();
+            rlimit room{};
+            getrlimit(RLIMIT_FSIZE, &room);
+            room.rlim_cur = room.rlim_max;
+            setrlimit(RLIMIT_FSIZE, &room);
+            std::ofstream(seen) << id;
+        });
+        std::string id;
+        std::ifstream(seen) >> id;
+        return id;
+    }
+
+    std::string kept() const {
+        std::ifstream stream(folder.path / "device-id");
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    TemporaryFolder folder;
+    playtest::Options profile{.dataFolder = folder.path};
+};
+
+testing::Matcher<std::string> hasTheFullForm() {
+    return testing::MatchesRegex("[0-9a-f]{32}");
+}
+
+}  // namespace
+
+TEST_F(DeviceId, IsKeptWhereAnEarlierLaunchLeftIt) {
+    std::ofstream(folder.path / "device-id") << "0123456789ABCDEF0123456789abcdef\n";
+    EXPECT_EQ(idOfOneLife(), "0123456789ABCDEF0123456789abcdef");
+}
+
+TEST_F(DeviceId, CutShortOrMalformedIsMadeAgainAndThenKept) {
+    for (const char* contents : {"", "\n", "0a1b2c\n", "0123456789abcdef0123456789abcdeg\n",
+                                 "0123456789abcdef0123456789abcdef0\n"}) {
+        std::ofstream(folder.path / "device-id") << contents;
+        const std::string id = idOfOneLife();
+        EXPECT_THAT(id, hasTheFullForm()) << contents;
+        EXPECT_EQ(kept(), id + "\n") << contents;
+        EXPECT_EQ(idOfOneLife(), id) << contents;
+    }
+}
+
+TEST_F(DeviceId, AFullDiskLeavesNoPartOfItToReadNextTime) {
+    const std::string cutShort = idOfOneLife([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fewBytes{10, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &fewBytes);
+    });
+    EXPECT_THAT(cutShort, hasTheFullForm());
+    for (const auto& file : fs::directory_iterator(folder.path))
+        EXPECT_FALSE(file.path().filename().string().starts_with("device-id")) << file;
+    EXPECT_THAT(idOfOneLife(), hasTheFullForm());
+}
