@@ -1,8 +1,12 @@
 #include "platform/gui.h"
 
+#include <set>
+
 #include "platform/assets.h"
 #include "platform/behaviour.h"
 #include "platform/engine/asset_files.h"
+#include "platform/engine/line_breaks.h"
+#include "platform/text.h"
 #include "support/fixtures.h"
 
 using namespace platform;
@@ -54,6 +58,26 @@ TEST_F(Gui, TagsTakeNoRoomAndChineseWrapsWithoutBlanks) {
     const TextStyle style{.fontSize = 20};
     EXPECT_EQ(gui::measure("<b>7</b> <color=yellow>m</color>", style), gui::measure("7 m", style));
     EXPECT_FLOAT_EQ(gui::measureHeight("抓住那个小偷", style, 45), 3 * gui::measure("抓", style).y);
+}
+
+TEST(LineBreaks, KeepLatinWordsAndMarksWholeAndBreakChineseAnywhere) {
+    // Each | is a place where a line may end, and there is no other.
+    constexpr const char* kLines[] = {
+        "Catch |the |robber, |fast! |Run-|up |(now)",
+        "抓|住|劫|匪，|限|120|秒|内。",
+        "他|说：|“快|跑！”|好|的……",
+        "「抓|住」|（小|偷）、|《书》|【新】",
+        "Level |5|关|卡 |OK",
+    };
+    for (const char* marked : kLines) {
+        std::u32string text;
+        std::set<std::size_t> breaks;
+        for (const char32_t character : decodeUtf8(marked))
+            character == U'|' ? void(breaks.insert(text.size())) : void(text += character);
+        for (std::size_t i = 1; i < text.size(); ++i)
+            EXPECT_EQ(engine::canBreakBetween(text[i - 1], text[i]), breaks.contains(i))
+                << marked << " before " << encodeUtf8(text.substr(i));
+    }
 }
 
 TEST_F(Gui, BadBytesAreNoPicture) {

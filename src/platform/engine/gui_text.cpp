@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/gui_pass.h"
+#include "platform/engine/line_breaks.h"
 #include "platform/engine/typeface.h"
 #include "platform/text.h"
 
@@ -68,19 +69,13 @@ std::vector<Letter> readLetters(std::string_view text) {
     return letters;
 }
 
-bool canBreakBetween(char32_t before, char32_t after) {
-    const auto isIdeograph = [](char32_t character) { return character >= 0x2E80; };
-    if (std::u32string_view(U" ，。！？：；、）!?:").find(after) != std::u32string_view::npos) return false;
-    return before == U' ' || before == U'-' || isIdeograph(before) || isIdeograph(after);
-}
-
 /// How many of the letters go on the next line.
 std::size_t lineLength(std::span<const Letter> letters, float maxWidth) {
     float width = 0;
     std::size_t lastBreak = 0;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         if (letters[i].character == U'\n') return i + 1;
-        if (i > 0 && canBreakBetween(letters[i - 1].character, letters[i].character)) lastBreak = i;
+        if (i > 0 && engine::canBreakBetween(letters[i - 1].character, letters[i].character)) lastBreak = i;
         width += letters[i].advance;
         if (width > maxWidth && i > 0 && letters[i].character != U' ') return lastBreak > 0 ? lastBreak : i;
     }
