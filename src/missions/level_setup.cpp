@@ -143,6 +143,7 @@ void putCameraBehindHero(ZUQ_Hero& hero) {
     camera.setRotation(hero.player.rotation());
     follow.camPrevDir_Lookat = directionTo(camera.position(), follow.camTarget.position());
     follow.fAngleNeedtoRotate = follow.fAvgAngleToRotate = 0;
+    follow.towardsCatchLens = 0;
 }
 
 void fillFirstStreet(ZUQ_Hero& hero) {

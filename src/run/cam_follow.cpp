@@ -39,6 +39,10 @@ constexpr float kLookLow = 0.65f, kLookHigh = 0.778f;
 constexpr float kHomeFieldOfView = 90;
 constexpr float kDesignAspect = 9.0f / 16;
 
+/// At a catch the robber stands beside the officer, farther out than the lanes of a run, so the lens
+/// widens to show as much width as on a 9:16 screen, and narrows again once the catch is over.
+constexpr float kCatchLensSeconds = 0.5f;
+
 /// The vertical angle that shows at least as much width as `degrees` shows on a 9:16 screen.
 float keepingDesignWidth(float degrees, float aspect) {
     const float halfWidth = std::tan(glm::radians(degrees / 2)) * kDesignAspect;
@@ -59,6 +63,10 @@ bool holdsStill() {
     const bool crashed =
         ZUQ_Hero::bGameOver && !ZUQ_Hero::bLevelUp && ZUQ_AnimStatesCntrler::nHeroAnimState != Human_Anim_Pit;
     return ZUQ_Hero::bPauseButton || crashed;
+}
+
+bool isPlayingCatch() {
+    return ZUQ_Hero::bGameOver && ZUQ_Hero::bLevelUp;
 }
 
 }  // namespace
@@ -82,7 +90,7 @@ void CamFollow::initCamFollow() {
 
 void CamFollow::_FollowStep() {
     if (GameIntro::bIntroOver && ZUQ_Hero::bStrtButton && ZUQ_Hero::bRobbingSceneFinished) {
-        useRunLens();
+        useCatchLens(pHero->_MainCam);
         if (camTarget && !holdsStill()) followHero(pHero->_MainCam);
     } else if (_Go_CamIntro) {
         rideIntroTarget(pHero->_MainCam);
@@ -91,6 +99,16 @@ void CamFollow::_FollowStep() {
 
 void CamFollow::useRunLens() const {
     pHero->_MainCam.get<platform::Camera>()->fieldOfView = runFieldOfView;
+}
+
+void CamFollow::useCatchLens(SceneObject camera) {
+    const float step = platform::frameTime() / kCatchLensSeconds;
+    towardsCatchLens = std::clamp(towardsCatchLens + (isPlayingCatch() ? step : -step), 0.0f, 1.0f);
+    const auto lens = camera.get<platform::Camera>();
+    const Rect picture = lens->pixelRect();
+    const float catchFieldOfView = keepingDesignWidth(runFieldOfView, picture.width / picture.height);
+    lens->fieldOfView =
+        glm::mix(runFieldOfView, catchFieldOfView, glm::smoothstep(0.0f, 1.0f, towardsCatchLens));
 }
 
 void CamFollow::useHomeLens(SceneObject camera, float towardsRun) const {
@@ -142,6 +160,7 @@ void CamFollow::rideIntroTarget(SceneObject camera) {
         ZUQ_Hero::fTime_CamJoint = std::min(ZUQ_Hero::fTime_CamJoint + platform::frameTime(), kRiseSeconds);
     }
     useHomeLens(camera, risen);
+    towardsCatchLens = 0;
     const Vec3 behindTarget = _Go_CamIntro.get<GameIntro>()->smoothPosition() - kForward * CamdistFrmTarget;
     camera.setPosition(atHeight(behindTarget, glm::mix(kEyeLow, kEyeHigh, risen)));
     camera.lookAt(

@@ -30,6 +30,7 @@ public:
     float heightToAddinLookAt = 0.3f;
     float lookAtTotDistFrmTarget = 3;  ///< how far ahead it looks for a bend
     float runFieldOfView = 78;         ///< vertical, in degrees, as the scene gives it
+    float towardsCatchLens = 0;        ///< from the run's lens (0) to the wider one of a catch (1)
 
     Vec3 CamCurPos, mCamPrevPos;  ///< on the ground, in this frame and the last
     Quat currentRotation;
@@ -46,4 +47,5 @@ private:
     float angleOfBendAhead();
     void rideIntroTarget(SceneObject camera);
     void useHomeLens(SceneObject camera, float towardsRun) const;
+    void useCatchLens(SceneObject camera);
 };

@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "core/constants.h"
 #include "core/hero.h"
+#include "opponents/ai_player.h"
 #include "opponents/caught_details.h"
 #include "platform/clock.h"
 #include "platform/contacts.h"
@@ -233,6 +236,41 @@ TEST_F(Mission, AWinIsScoredOnceEvenAfterAVisitToTheShop) {
     View::setScreenMode(Screen_PurchaseScreen);
     game.wait(1);
     EXPECT_EQ(View::nScreenMode, Screen_PurchaseScreen);
+}
+
+/// Where the caught robber's bones reach across the picture, from 0 at its left edge to 1 at its
+/// right, while the officer cheers over him at the end of the first level.
+std::pair<float, float> reachOfCaughtRobber(int width, int height) {
+    const TemporaryFolder folder;
+    const std::filesystem::path seen = folder.path / "seen";
+    inOwnProcess({.width = width, .height = height}, [&](playtest::GameDriver& game) {
+        float leftmost = 1, rightmost = 0;
+        game.afterFrame = [&] {
+            if (Driver::nHeroAnimState != Human_Anim_MissionSucces) return;
+            const auto camera = platform::Camera::main();
+            const auto robber = ZUQ_AIPlayer::AI_Player.getInChildren<platform::SkinnedMeshRenderer>();
+            for (const SceneObject& bone : robber->bones()) {
+                const float across = camera->worldToScreen(bone.position()).x / camera->pixelRect().width;
+                leftmost = std::min(leftmost, across);
+                rightmost = std::max(rightmost, across);
+            }
+        };
+        bootToHome(game);
+        playtest::startLevel(game, 1);
+        ASSERT_EQ(playtest::Autopilot(game).play(120), playtest::Autopilot::Outcome::Won);
+        std::ofstream(seen) << leftmost << ' ' << rightmost;
+    });
+    std::pair<float, float> reach{1, 0};
+    std::ifstream(seen) >> reach.first >> reach.second;
+    return reach;
+}
+
+TEST(TallScreen, ShowsTheCatchAsWideAsANineBySixteenOne) {
+    const auto [left, right] = reachOfCaughtRobber(720, 1280);
+    ASSERT_LT(left, right) << "the cheer over the caught robber was not seen";
+    const auto [tallLeft, tallRight] = reachOfCaughtRobber(540, 1170);
+    EXPECT_NEAR(tallLeft, left, 0.01f);
+    EXPECT_NEAR(tallRight, right, 0.01f);
 }
 
 using PictureQuality = BootedGame;
