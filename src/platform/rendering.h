@@ -178,4 +178,10 @@ enum QualityLevel : int { Quality_Low, Quality_Medium, Quality_Best };
 void setQualityLevel(int level);
 int qualityLevel();
 
+/// Says that what is in sight changes all at once, as at a change of screen. Before the next picture is
+/// drawn, the renderer lets go of every picture it holds, rather than keeping the old screen's beside
+/// the new one's for a while; the new screen takes in again those it shares with the old.
+void changeSight();
+int sightChanges();
+
 }  // namespace platform

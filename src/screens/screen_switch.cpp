@@ -203,6 +203,7 @@ void ZUQ_GameView::setScreenMode(int screenIDx) {
     nBeforePrevScreenMode = nPrevScreenMode;
     nPrevScreenMode = nScreenMode;
     nScreenMode = screenIDx;
+    platform::changeSight();
 
     if (nPrevScreenMode == Screen_PurchaseScreen) stopCountingSound();
     if (screenIDx == Screen_MissionCompleted) ADManager::Instance().ShowBox();

@@ -1,12 +1,19 @@
 #include "platform/assets.h"
+#include "platform/behaviour.h"
 #include "platform/engine/asset_files.h"
 #include "platform/engine/model.h"
+#include "platform/gui.h"
 #include "platform/rendering.h"
 #include "support/fixtures.h"
 
 using namespace platform;
 
 namespace {
+
+struct Painter : Behaviour {
+    void onGui() override { paint(); }
+    std::function<void()> paint;
+};
 
 struct Renderer : PlatformTest {
     Renderer() : PlatformTest({.width = 120, .height = 160}) {
@@ -39,5 +46,25 @@ TEST_F(Renderer, AModelOutOfSightForAWhileComesBackTheSame) {
     game.wait(3);
     EXPECT_EQ(picture(), empty);
     car.setActive(true);
+    EXPECT_EQ(picture(), first);
+}
+
+// A change of screen lets go of every picture, the street's, the loaded ones, those made in code and
+// the letters: the next frame has to take each of them in again whole.
+TEST_F(Renderer, EveryPictureComesBackTheSameAfterAChangeOfSight) {
+    instantiate(loadTemplate("Objects/Car_Taxi"), {0, 0, 6});
+    Texture made(4, 4);
+    for (int i = 0; i < 16; ++i) made.setPixel(i % 4, i / 4, i % 3 ? colors::kBlue : colors::kRed);
+    const Texture loaded = loadTexture("Images/Coinscorebg");
+    createObject().add<Painter>()->paint = [&] {
+        gui::drawTexture({0, 0, 40, 40}, made);
+        gui::drawTexture({80, 0, 40, 40}, loaded);
+        gui::label({0, 120, 120, 40}, "Brankvel", {.fontSize = 20});
+    };
+    const std::string first = picture();
+    changeSight();
+    EXPECT_EQ(picture(), first);
+    changeSight();
+    game.wait(1);
     EXPECT_EQ(picture(), first);
 }

@@ -4,10 +4,12 @@
 #include <bit>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/engine/image.h"
 #include "platform/errors.h"
+#include "platform/rendering.h"
 
 namespace platform::device {
 
@@ -130,6 +132,9 @@ struct Uploads::Copy {
     bool empty() const { return !mesh && !textures[0] && !textures[1]; }
     void clear() {
         mesh.reset();
+        clearPictures();
+    }
+    void clearPictures() {
         for (auto& texture : textures) texture.reset();
     }
 };
@@ -140,9 +145,14 @@ Uploads::~Uploads() {
 }
 
 void Uploads::dropUnused() {
-    std::erase_if(copies_, [](const auto& entry) {
+    // Meshes are small, and bringing one back costs a reading of its whole file, so they stay.
+    const bool newSight = std::exchange(seenSightChanges_, sightChanges()) != sightChanges();
+    std::erase_if(copies_, [&](const auto& entry) {
         const auto copy = entry.lock();
-        if (copy && gameTime() - copy->lastUsed > kKeepSeconds) copy->clear();
+        if (copy && gameTime() - copy->lastUsed > kKeepSeconds)
+            copy->clear();
+        else if (copy && newSight)
+            copy->clearPictures();
         return !copy || copy->empty();
     });
 }

@@ -99,6 +99,7 @@ private:
     Copy& copyIn(std::shared_ptr<void>& holder);
 
     std::vector<std::weak_ptr<Copy>> copies_;
+    int seenSightChanges_ = 0;
 };
 
 }  // namespace platform::device

@@ -22,6 +22,7 @@ constexpr float kShortestTrailSegment = 0.02f;
 
 Fog currentFog;
 int currentQuality = Quality_Best;
+int currentSightChanges = 0;
 // Effects have their own dice, so that they never change how a run goes.
 Random effectDice(7);
 
@@ -162,6 +163,13 @@ void setQualityLevel(int level) {
 }
 int qualityLevel() {
     return currentQuality;
+}
+
+void changeSight() {
+    ++currentSightChanges;
+}
+int sightChanges() {
+    return currentSightChanges;
 }
 
 }  // namespace platform
