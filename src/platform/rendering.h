@@ -178,9 +178,10 @@ enum QualityLevel : int { Quality_Low, Quality_Medium, Quality_Best };
 void setQualityLevel(int level);
 int qualityLevel();
 
-/// Says that what is in sight changes all at once, as at a change of screen. Before the next picture is
-/// drawn, the renderer lets go of every picture it holds, rather than keeping the old screen's beside
-/// the new one's for a while; the new screen takes in again those it shares with the old.
+/// Says that what is in sight changes all at once, as when a screen with a world of its own opens.
+/// Before the next picture is drawn, the renderer lets go of every picture it holds, rather than keeping
+/// the old sight's beside the new one's for a while; the new sight takes in again those it shares with
+/// the old, which costs a moment.
 void changeSight();
 int sightChanges();
 

@@ -203,7 +203,8 @@ void ZUQ_GameView::setScreenMode(int screenIDx) {
     nBeforePrevScreenMode = nPrevScreenMode;
     nPrevScreenMode = nScreenMode;
     nScreenMode = screenIDx;
-    platform::changeSight();
+    // Home and the map each show a world of their own; the screens of a run share the street's.
+    if (screenIDx == Screen_HomeScreen || screenIDx == Screen_MapScreen) platform::changeSight();
 
     if (nPrevScreenMode == Screen_PurchaseScreen) stopCountingSound();
     if (screenIDx == Screen_MissionCompleted) ADManager::Instance().ShowBox();
