@@ -127,9 +127,9 @@ public:
         const auto obstacle = [this](const ZUQ_ObjInfo& record, Place place) { markObstacle(record, place); };
         each(placed.objFrDraw, obstacle);
         each(placed.staticObj_PlacedDetails, obstacle);
-        each(placed.pCoinDatas, [&](const ZUQ_ObjInfo&, Place place) { markPickUp(place, kCoin); });
+        each(placed.pCoinDatas, [&](const ZUQ_ObjInfo&, Place place) { markPickUp(place, kCoin, false); });
         each(placed.missionObj_PlacedDetails, [&](const ZUQ_ObjInfo& item, Place place) {
-            markPickUp(place, worthOfMissionItem(hero_, item));
+            markPickUp(place, worthOfMissionItem(hero_, item), isOverHurdle(item));
         });
         each(placed.splPowersObj_PlacedDetails,
              [&](const ZUQ_ObjInfo& power, Place place) { markPower(power, place); });
@@ -188,7 +188,15 @@ private:
         mark(place, before, 0, width, worth);
     }
 
-    void markPickUp(Place place, float worth) { offer(place, kReachAhead / 2, 0, {worth, 0, worth}); }
+    /// An item over a hurdle is taken in the jump that clears the hurdle.
+    static bool isOverHurdle(const ZUQ_ObjInfo& item) {
+        constexpr float kHurdleItemHeight = 0.5f;
+        return item.fHeight > kHurdleItemHeight;
+    }
+
+    void markPickUp(Place place, float worth, bool overHurdle) {
+        offer(place, kReachAhead / 2, 0, {worth, overHurdle ? worth : 0, worth});
+    }
 
     void markPower(const ZUQ_ObjInfo& power, Place place) {
         const float worth = worthOfPower(hero_, power.objID);
