@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/hero.h"
 #include "opponents/ai_player.h"
@@ -254,12 +256,59 @@ void notePose(const ZUQ_Hero& hero, Outlook& outlook) {
     outlook.poseSlots = lasted;
 }
 
+/// How far into `street` a record lies, for a runner who enters it.
+float depthOf(const ZUQ_PathInfo& town, Street street, const ZUQ_ObjInfo& record) {
+    return street.reverse ? town.pathLength[street.path] - record.fDistFrmStrtPnt : record.fDistFrmStrtPnt;
+}
+
+/// The letters that the word still lacks once those ahead on the hero's street are taken.
+std::string lettersStillLacking(const ZUQ_Hero& hero) {
+    const ZUQ_PathInfo& walker = *hero.PlayerObj;
+    const Street here{walker.currentPathIndex, walker.bTraverseReverse};
+    std::string lacking;
+    for (const ZUQ_CharArray& cell : hero.pCharArray)
+        if (!cell.isEnable) lacking += cell.character;
+    for (const ZUQ_ObjInfo& letter : walker.pObj->missionObj_PlacedDetails) {
+        if (letter.nPathId != here.path || letter.bplyrCrsd ||
+            depthOf(walker, here, letter) < walker.fDistFrmStrtPnt)
+            continue;
+        if (const auto at = lacking.find(static_cast<char>('A' + letter.objID)); at != std::string::npos)
+            lacking.erase(at, 1);
+    }
+    return lacking;
+}
+
+/// Time is what a word hunt runs out of: the street with the most letters that the word still
+/// lacks, reached soonest; without such letters the shortest street, since each new street brings
+/// letters onto its exits.
+float appealForWord(const ZUQ_Hero& hero, Street street) {
+    constexpr float kPerLetter = 1000;
+    const ZUQ_PathInfo& town = *hero.PlayerObj;
+    std::vector<const ZUQ_ObjInfo*> letters;
+    for (const ZUQ_ObjInfo& letter : town.pObj->missionObj_PlacedDetails)
+        if (letter.nPathId == street.path && !letter.bplyrCrsd) letters.push_back(&letter);
+    std::ranges::sort(letters, {}, [&](const ZUQ_ObjInfo* letter) { return depthOf(town, street, *letter); });
+
+    std::string lacking = lettersStillLacking(hero);
+    int useful = 0;
+    float farthest = 0;
+    for (const ZUQ_ObjInfo* letter : letters) {
+        const auto at = lacking.find(static_cast<char>('A' + letter->objID));
+        if (at == std::string::npos) continue;
+        lacking.erase(at, 1);
+        ++useful;
+        farthest = depthOf(town, street, *letter);
+    }
+    return useful > 0 ? useful * kPerLetter - farthest : -town.pathLength[street.path];
+}
+
 float appealOf(const ZUQ_Hero& hero, Street street) {
     constexpr int kMostStreetsToGoal = 7;
     const ZUQ_PathInfo& town = *hero.PlayerObj;
     const auto goal = goalStreet(hero);
     if (street.path != goal && isClosed(town, street.path)) return -INFINITY;
     if (goal) return -std::min(wayTo(town, street, *goal, kMostStreetsToGoal), 1e6f);
+    if (isMission(hero, MT_WordFinding)) return appealForWord(hero, street);
     float appeal = 0;
     for (const ZUQ_ObjInfo& item : town.pObj->missionObj_PlacedDetails)
         if (item.nPathId == street.path) appeal += worthOfMissionItem(hero, item);
