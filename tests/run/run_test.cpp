@@ -238,6 +238,51 @@ TEST_F(Mission, AWinIsScoredOnceEvenAfterAVisitToTheShop) {
     EXPECT_EQ(View::nScreenMode, Screen_PurchaseScreen);
 }
 
+/// Plays the first lesson as a new player does, making each gesture that a hint asks for a moment
+/// after the hint appears, until he has slid under the board. Gives the hints obeyed, in order.
+std::vector<int> obeyFirstLessonsHints(playtest::GameDriver& game, double reactionSeconds) {
+    constexpr double kLongestSeconds = 30;
+    playtest::startLevel(game, 1);
+    EXPECT_TRUE(reachScreen(game, Screen_MissionInfoScreen));
+    game.wait(3);
+    game.tap({160, 240});
+
+    std::vector<int> obeyed;
+    int shown = Hint_None;
+    double shownAt = 0;
+    bool answered = false;
+    for (double end = platform::gameTime() + kLongestSeconds;
+         platform::gameTime() < end && !ZUQ_Hero::bGameOver;) {
+        game.frame();
+        if (View::nArrowAnimType != shown) {
+            shown = View::nArrowAnimType;
+            shownAt = platform::gameTime();
+            answered = false;
+        }
+        if (shown == Hint_None || answered || platform::gameTime() - shownAt < reactionSeconds) continue;
+        answered = true;
+        obeyed.push_back(shown);
+        if (shown == Hint_Tap) {
+            game.tap({160, 240});
+        } else {
+            constexpr Swipe kSwipes[] = {Swipe::Up, Swipe::Down, Swipe::Left, Swipe::Right};
+            game.swipe(kSwipes[shown]);
+        }
+        if (obeyed.back() == Hint_Slide) {
+            game.waitUntil([] { return ZUQ_Hero::bGameOver; }, 1.5);
+            break;
+        }
+    }
+    return obeyed;
+}
+
+TEST_F(Mission, TheFirstLessonsJumpAndSlideClearTheirObstaclesWhenTheHintIsObeyedAtOnce) {
+    const std::vector<int> obeyed = obeyFirstLessonsHints(game, 0.3);
+    EXPECT_FALSE(ZUQ_Hero::bGameOver) << "he crashed";
+    // A hint that came back after he had landed would have been obeyed twice.
+    EXPECT_THAT(obeyed, testing::ElementsAre(Hint_Right, Hint_Jump, Hint_Left, Hint_Slide));
+}
+
 /// Where the caught robber's bones reach across the picture, from 0 at its left edge to 1 at its
 /// right, while the officer cheers over him at the end of the first level.
 std::pair<float, float> reachOfCaughtRobber(int width, int height) {
