@@ -2,6 +2,7 @@
 
 // What is seen of the scene: meshes, effects, cameras and the picture's settings.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -47,6 +48,9 @@ public:
     std::vector<Material> materials;  ///< one for each slot of the mesh
     int detail = 0;                   ///< the lowest quality level that draws it
     float drawDistance = 0;           ///< 0 is as far as the camera sees
+    /// Boxes in the object's space that between them hold all of the mesh, hugging it more closely
+    /// than its bounds do; none for a mesh that its bounds hug well. Only occluders look at them.
+    std::vector<Bounds> parts;
 };
 
 /// A mesh bent by the bones that stand beside it under its parent.
@@ -109,6 +113,22 @@ private:
     bool playing_ = false;
     float elapsed_ = 0;
     float owed_ = 0;
+};
+
+/// Walls inside solid, opaque scenery, such as the middle of a row of houses. Each hides whatever lies
+/// wholly behind it from an eye that stands where its maker knew every sight line into it to cross a
+/// drawn face first. The object's scenery must be drawn whenever the object is live.
+class Occluder : public Component {
+public:
+    static constexpr bool kCopiesFields = true;
+
+    struct Wall {
+        std::array<Vec3, 4> corners;  ///< a flat, convex quad, in order round it, in the object's space
+        /// Planes in the object's space, as (normal, offset): the wall hides only from an eye on the
+        /// positive side of every one.
+        std::vector<Vec4> eyeSides;
+    };
+    std::vector<Wall> walls;
 };
 
 /// A ribbon that fades along the way the object came.

@@ -1,5 +1,6 @@
 #include "platform/assets.h"
 #include "platform/behaviour.h"
+#include "platform/device/offscreen_display.h"
 #include "platform/engine/asset_files.h"
 #include "platform/engine/model.h"
 #include "platform/gui.h"
@@ -14,6 +15,30 @@ struct Painter : Behaviour {
     void onGui() override { paint(); }
     std::function<void()> paint;
 };
+
+using Quad = std::array<Vec3, 4>;
+
+/// A mesh of flat faces, each seen from the side its corners go clockwise round.
+SceneObject makeFaces(std::initializer_list<Quad> quads) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    Vec3 low = quads.begin()->front(), high = low;
+    for (const Quad& quad : quads) {
+        const auto first = static_cast<engine::Index>(mesh->vertices.size());
+        for (Vec3 corner : quad) {
+            mesh->vertices.push_back({.position = corner});
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        for (int corner : {0, 1, 2, 0, 2, 3}) mesh->indices.push_back(first + corner);
+    }
+    mesh->slots = {{0, static_cast<int>(mesh->indices.size())}};
+    mesh->bounds = {(low + high) / 2.0f, high - low};
+    const SceneObject faces = createObject();
+    const Ref<MeshRenderer> renderer = faces.add<MeshRenderer>();
+    renderer->mesh = std::move(mesh);
+    renderer->materials = {Material{}};
+    return faces;
+}
 
 struct Renderer : PlatformTest {
     Renderer() : PlatformTest({.width = 120, .height = 160}) {
@@ -67,4 +92,49 @@ TEST_F(Renderer, EveryPictureComesBackTheSameAfterAChangeOfSight) {
     changeSight();
     game.wait(1);
     EXPECT_EQ(picture(), first);
+}
+
+// A wall inside solid scenery spares the renderer whatever lies wholly behind it, but only for an eye
+// on the side that its maker vouched for. Either way the picture is the same.
+TEST_F(Renderer, AnOccludingWallSkipsOnlyWhatItHidesFromTheEye) {
+    constexpr Quad kCorners{{{-4, 4, 4}, {4, 4, 4}, {4, 0, 4}, {-4, 0, 4}}};
+    const Vec4 kNearSide{0, 0, -1, 4}, kFarSide{0, 0, 1, -4};
+    const Ref<Occluder> occluder = makeFaces({kCorners}).add<Occluder>();
+    occluder->walls = {{.corners = kCorners, .eyeSides = {kNearSide}}};
+    const std::string wallAlone = picture();
+    const int wallTriangles = game.display().triangles();
+
+    const SceneObject car = instantiate(loadTemplate("Objects/Car_Taxi"), {0, 0, 9});
+    EXPECT_EQ(picture(), wallAlone);
+    EXPECT_EQ(game.display().triangles(), wallTriangles);
+
+    car.setPosition({0, 0, 3});
+    EXPECT_NE(picture(), wallAlone);
+    EXPECT_GT(game.display().triangles(), wallTriangles);
+
+    car.setPosition({0, 0, 9});
+    occluder->walls.front().eyeSides = {kFarSide};
+    EXPECT_EQ(picture(), wallAlone);
+    EXPECT_GT(game.display().triangles(), wallTriangles);
+}
+
+// A mesh whose bounds reach past the walls through a gap between them is skipped all the same when
+// each of its parts is hidden.
+TEST_F(Renderer, AMeshIsSkippedWhenWallsHideEachOfItsParts) {
+    constexpr Quad kLeft{{{-4, 4, 4}, {-0.5f, 4, 4}, {-0.5f, 0, 4}, {-4, 0, 4}}};
+    constexpr Quad kRight{{{0.5f, 4, 4}, {4, 4, 4}, {4, 0, 4}, {0.5f, 0, 4}}};
+    const Ref<Occluder> occluder = makeFaces({kLeft, kRight}).add<Occluder>();
+    occluder->walls = {{.corners = kLeft}, {.corners = kRight}};
+    const std::string wallsAlone = picture();
+    const int wallTriangles = game.display().triangles();
+
+    const Ref<MeshRenderer> patches = makeFaces({{{{-3, 1, 9}, {-2, 1, 9}, {-2, 0.5f, 9}, {-3, 0.5f, 9}}},
+                                                 {{{2, 1, 9}, {3, 1, 9}, {3, 0.5f, 9}, {2, 0.5f, 9}}}})
+                                          .get<MeshRenderer>();
+    EXPECT_EQ(picture(), wallsAlone);
+    EXPECT_GT(game.display().triangles(), wallTriangles);
+
+    patches->parts = {{{-2.5f, 0.75f, 9}, {1, 0.5f, 0}}, {{2.5f, 0.75f, 9}, {1, 0.5f, 0}}};
+    EXPECT_EQ(picture(), wallsAlone);
+    EXPECT_EQ(game.display().triangles(), wallTriangles);
 }

@@ -95,6 +95,7 @@ void SceneRenderer::draw(const Camera& camera) {
     glFrontFace(GL_CW);
     shaders_.beginCamera(camera);
 
+    occlusion_.begin(camera);
     gatherPieces(sight);
     drawOpaquePieces();
     if (camera.clear == Camera::Clear::Sky) {
@@ -116,11 +117,23 @@ void SceneRenderer::gatherPieces(const Sight& sight) {
             return;
         const Bounds bounds = drawnBounds(renderer);
         const float distance = sight.distanceTo(bounds);
-        if (!sight.reaches(bounds) || (renderer.drawDistance > 0 && distance > renderer.drawDistance)) return;
+        if (!sight.reaches(bounds) || (renderer.drawDistance > 0 && distance > renderer.drawDistance) ||
+            isHidden(renderer, bounds))
+            return;
         for (std::size_t slot = 0; slot < std::min(renderer.materials.size(), renderer.mesh->slots.size());
              ++slot)
             (isSeeThrough(renderer.materials[slot]) ? seeThrough_ : opaque_)
                 .push_back({&renderer, slot, distance});
+    });
+}
+
+bool SceneRenderer::isHidden(MeshRenderer& renderer, const Bounds& bounds) const {
+    // A pose's bounds are a guess, and not sure to hold all of it.
+    if (asSkinned(&renderer)) return false;
+    if (occlusion_.hides(bounds)) return true;
+    const Mat4 toWorld = renderer.object().node().worldMatrix();
+    return !renderer.parts.empty() && std::ranges::all_of(renderer.parts, [&](const Bounds& part) {
+        return occlusion_.hides(engine::transformed(part, toWorld));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/occlusion_map.h"
 #include "platform/device/surface_shaders.h"
 
 namespace platform::device {
@@ -39,6 +40,8 @@ private:
     };
 
     void gatherPieces(const Sight& sight);
+    /// Whether occluding walls hide all of it; `bounds` are its bounds in the world.
+    bool isHidden(MeshRenderer& renderer, const Bounds& bounds) const;
     void drawOpaquePieces();
     void drawPieces(std::span<const Piece> alike);
     void drawSky();
@@ -51,6 +54,7 @@ private:
 
     Uploads& uploads_;
     SurfaceShaders shaders_;
+    OcclusionMap occlusion_;
     engine::Mesh skyDome_;
     Texture shadowSpot_;
     GlMesh effectMesh_;

@@ -133,6 +133,21 @@ void addTrail(SceneObject object, const Json& record) {
     trail.endWidth = record.at("width").at(1);
 }
 
+void addOccluder(SceneObject object, const Json& walls) {
+    Occluder& occluder = *object.getOrAdd<Occluder>();
+    for (const Json& record : walls) {
+        const Json& corners = record.at("corners");
+        if (corners.size() != 4) throw std::invalid_argument("an occluding wall needs four corners");
+        Occluder::Wall& wall = occluder.walls.emplace_back();
+        for (int i = 0; i < 4; ++i) wall.corners[i] = toVec3(corners[i]);
+        for (const Json& side : record.at("eyeSides")) {
+            if (side.size() != 4) throw std::invalid_argument("a plane needs four numbers");
+            wall.eyeSides.emplace_back(side[0].get<float>(), side[1].get<float>(), side[2].get<float>(),
+                                       side[3].get<float>());
+        }
+    }
+}
+
 void addBehaviours(SceneObject object, const Json& names) {
     for (const Json& name : names)
         if (!Behaviours::addByName(object, name.get<std::string>()))
@@ -151,6 +166,7 @@ constexpr std::pair<const char*, void (*)(SceneObject, const Json&)> kComponentR
     {"shadow", addShadow},
     {"particles", addParticles},
     {"trail", addTrail},
+    {"occluders", addOccluder},
     {"behaviours", addBehaviours},
 };
 
@@ -161,6 +177,8 @@ void describe(SceneObject object, const Json& record) {
     if (const auto renderer = object.get<MeshRenderer>()) {
         readKey(record, "detail", renderer->detail);
         readKey(record, "drawDistance", renderer->drawDistance);
+        for (const Json& part : record.value("parts", Json::array()))
+            renderer->parts.push_back({toVec3(part.at("center")), toVec3(part.at("size"))});
     }
     for (const auto& [key, add] : kComponentReaders)
         if (record.contains(key)) add(object, record[key]);

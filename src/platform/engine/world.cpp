@@ -41,7 +41,7 @@ struct ComponentLists {
     }
 };
 using Lists = ComponentLists<Behaviour, Animator, ClipPlayer, Collider, Body, MeshRenderer, BlobShadow,
-                             ParticleEmitter, Trail, Camera, AudioSource, AudioListener>;
+                             Occluder, ParticleEmitter, Trail, Camera, AudioSource, AudioListener>;
 
 template <class Matches>
 SceneObject findActive(Matches matches) {
