@@ -9,6 +9,7 @@ from toolkit.mesh import join
 from toolkit.palette import *
 
 from .atlas import TRADES
+from .occluders import marker, wall_box
 from .parts import (
     BACK,
     DOWN,
@@ -237,9 +238,10 @@ def _flat_windows(tile, width, storeys, first=1):
 
 
 @lru_cache(maxsize=None)
-def house(district, variant, detached=False, distant=False, hidden_back=False):
+def house(district, variant, detached=False, distant=False, hidden_back=False, solid=False):
     """WIDTH wide. A detached one has windows in its side walls; a distant one has a flat front; one
-    with a hidden back, which only the street in front of it sees, has no back wall."""
+    with a hidden back, which only the street in front of it sees, has no back wall. A solid one
+    carries the marker of its walls, for a place that moves it only by turns, scales and `wedge`."""
     rng = np.random.default_rng([variant, len(district)])
     color, roof = WALL_COLORS[district][variant % len(WALL_COLORS[district])], pick(rng, ROOF_COLORS)
     timbered = district == "market" and rng.random() < 0.6
@@ -253,6 +255,8 @@ def house(district, variant, detached=False, distant=False, hidden_back=False):
     )
     tile = None if timbered else pick(rng, (None, "bricks", "bricks", "boards"))
     parts = [shell(WIDTH, DEPTH, height, color, tile, not hidden_back), pick(rng, tops)(color, roof).moved(y=height)]
+    if solid:
+        parts.append(wall_box(WIDTH, height, DEPTH, not hidden_back))
     if not hidden_back:
         parts.append(_flat_windows("window0", WIDTH, storeys).turned(y=180).moved(z=DEPTH))
     if detached:
@@ -277,7 +281,7 @@ def house(district, variant, detached=False, distant=False, hidden_back=False):
     return join(parts)
 
 
-def terrace(rng, district, start, end, distant=False, hidden_back=False):
+def terrace(rng, district, start, end, distant=False, hidden_back=False, solid=False):
     """Yields (house, position of its middle) to fill a stretch, no two neighbours of one colour."""
     count = max(1, round((end - start) / WIDTH))
     widths = rng.uniform(0.9, 1.12, count)
@@ -285,7 +289,7 @@ def terrace(rng, district, start, end, distant=False, hidden_back=False):
     variant = rng.integers(VARIANTS)
     for index, (width, right) in enumerate(zip(widths, start + np.cumsum(widths))):
         variant = (variant + rng.integers(1, 7)) % VARIANTS
-        model = house(district, int(variant), index in (0, count - 1), distant, hidden_back)
+        model = house(district, int(variant), index in (0, count - 1), distant, hidden_back, solid)
         yield model.scaled(width / WIDTH, rng.uniform(1, 1.14), 1), right - width / 2
 
 
@@ -345,8 +349,13 @@ def corner_house(district, variant):
         ]
     )
     middle = DEPTH / 2
+    # Seen from either street, the wall on it is the front.
+    sizes = np.array((DEPTH, height, DEPTH))
+    markers = [marker([(i & 1, i >> 1 & 1, i >> 2) * sizes for i in range(8)], True)]
+    markers.append(marker([(i >> 2, i >> 1 & 1, i & 1) * sizes for i in range(8)], True))
     return join(
         [
+            *markers,
             (shell(DEPTH, DEPTH, height, color, "bricks") + front).moved(middle),
             front.placed((0, 0, middle), (0, 90, 0)),
             block((DEPTH + 0.2, 0.1, DEPTH + 0.2), (middle, height, middle), TRIM, hide=()),

@@ -87,7 +87,7 @@ def _row(model, start, end, front):
     """Houses on the right of an arm."""
     return join(
         facing_road(house, 1, front, distance, KERB)
-        for house, distance in houses.terrace(model.rng, model.junction.district, start, end)
+        for house, distance in houses.terrace(model.rng, model.junction.district, start, end, solid=True)
     )
 
 

@@ -82,7 +82,7 @@ def _build_terraces(model, setbacks):
     street, back = model.street, 3.9 if model.street.district == "city" else 4.2
     for side in SIDES:
         for house, distance in houses.terrace(
-            model.rng, street.district, street.first, street.last, hidden_back=True
+            model.rng, street.district, street.first, street.last, hidden_back=True, solid=True
         ):
             placed = facing_road(house, side, pick(model.rng, setbacks), distance, KERB)
             model.add(model.piece_at(distance), street.wedge(placed))
