@@ -37,6 +37,11 @@ int textLength(std::string_view text);
 /// The first `count` characters.
 std::string firstCharacters(std::string_view text, int count);
 
+/// A Chinese character, or a full-width mark: Chinese has no blanks between its words.
+constexpr bool isIdeograph(char32_t character) {
+    return character >= 0x2E80;
+}
+
 /// `text` ended by `mark` (one of , . : ? !), in its full-width form when the text has a Chinese
 /// character. The Latin colon brings the blank that follows it; the full-width one needs none.
 std::string withMark(std::string text, char mark);

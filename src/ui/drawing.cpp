@@ -13,8 +13,7 @@ namespace {
 
 /// Chinese has no blanks, and may break anywhere.
 bool isUnbreakable(const std::string& word) {
-    constexpr char32_t kFirstIdeograph = 0x2E80;
-    return std::ranges::all_of(platform::decodeUtf8(word), [](char32_t c) { return c < kFirstIdeograph; });
+    return std::ranges::none_of(platform::decodeUtf8(word), platform::isIdeograph);
 }
 
 bool fits(Rect rect, const std::string& text, int size, bool wrap) {

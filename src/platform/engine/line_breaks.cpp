@@ -2,13 +2,12 @@
 
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace platform::engine {
 namespace {
 
-constexpr char32_t kFirstIdeograph = 0x2E80;
-
-// Full-width marks lie above the first ideograph, so they are named here to keep them from
-// breaking like one.
+// Full-width marks count as ideographs, so they are named here to keep them from breaking like one.
 constexpr std::u32string_view kNoBreakBefore = U" ,.!?:;)]}…’”，。！？：；、）］｝〉》」』】〕〗～";
 constexpr std::u32string_view kNoBreakAfter = U"([{‘“（［｛〈《「『【〔〖";
 
@@ -20,7 +19,7 @@ bool isAmong(char32_t character, std::u32string_view set) {
 
 bool canBreakBetween(char32_t before, char32_t after) {
     if (isAmong(after, kNoBreakBefore) || isAmong(before, kNoBreakAfter)) return false;
-    return before == U' ' || before == U'-' || before >= kFirstIdeograph || after >= kFirstIdeograph;
+    return before == U' ' || before == U'-' || isIdeograph(before) || isIdeograph(after);
 }
 
 }  // namespace platform::engine

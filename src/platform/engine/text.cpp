@@ -134,15 +134,9 @@ std::string firstCharacters(std::string_view text, int count) {
     return encodeUtf8(decodeUtf8(text).substr(0, std::max(count, 0)));
 }
 
-namespace {
-
-constexpr char32_t kFirstIdeograph = 0x2E80;
-
-}  // namespace
-
 std::string withMark(std::string text, char mark) {
     const std::u32string characters = decodeUtf8(text);
-    if (std::ranges::none_of(characters, [](char32_t c) { return c >= kFirstIdeograph; }))
+    if (std::ranges::none_of(characters, isIdeograph))
         return text + (mark == ':' ? ": " : std::string(1, mark));
     const std::string_view latin = ",.:?!";
     constexpr const char* kFullWidth[] = {"，", "。", "：", "？", "！"};
