@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/engine/frame_costs.h"
 #include "platform/engine/image.h"
 #include "platform/errors.h"
 #include "platform/rendering.h"
@@ -128,14 +129,17 @@ struct Uploads::Copy {
     std::optional<GlMesh> mesh;
     std::optional<GlTexture> textures[2];  // by Use
     float lastUsed = 0;
+    std::size_t meshBytes = 0, pictureBytes = 0;
 
     bool empty() const { return !mesh && !textures[0] && !textures[1]; }
     void clear() {
         mesh.reset();
+        meshBytes = 0;
         clearPictures();
     }
     void clearPictures() {
         for (auto& texture : textures) texture.reset();
+        pictureBytes = 0;
     }
 };
 
@@ -157,6 +161,20 @@ void Uploads::dropUnused() {
     });
 }
 
+std::size_t Uploads::pictureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : copies_)
+        if (const auto copy = entry.lock()) bytes += copy->pictureBytes;
+    return bytes;
+}
+
+std::size_t Uploads::meshBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : copies_)
+        if (const auto copy = entry.lock()) bytes += copy->meshBytes;
+    return bytes;
+}
+
 Uploads::Copy& Uploads::copyIn(std::shared_ptr<void>& holder) {
     if (!holder) holder = std::make_shared<Copy>();
     Copy& copy = *static_cast<Copy*>(holder.get());
@@ -166,17 +184,22 @@ Uploads::Copy& Uploads::copyIn(std::shared_ptr<void>& holder) {
 }
 
 const GlMesh& Uploads::mesh(const engine::Mesh& mesh) {
-    std::optional<GlMesh>& copy = copyIn(mesh.uploaded).mesh;
+    Copy& held = copyIn(mesh.uploaded);
+    std::optional<GlMesh>& copy = held.mesh;
     if (copy) return *copy;
+    const engine::CostOf cost(engine::Work::Uploading);
     mesh.bringBack();
     copy.emplace().fill(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
     if (!mesh.influences.empty()) copy->addInfluences(mesh.influences);
+    held.meshBytes = mesh.vertices.size() * sizeof(Vertex) + mesh.indices.size() * sizeof(engine::Index) +
+                     mesh.influences.size() * sizeof(Influence);
     mesh.letGo();
     return *copy;
 }
 
 void Uploads::bind(Image& image, Use use) {
-    std::optional<GlTexture>& texture = copyIn(image.uploaded).textures[static_cast<int>(use)];
+    Copy& held = copyIn(image.uploaded);
+    std::optional<GlTexture>& texture = held.textures[static_cast<int>(use)];
     Image::Rows stale = image.takeEditedRows();
     if (texture) {
         glBindTexture(GL_TEXTURE_2D, *texture);
@@ -187,8 +210,11 @@ void Uploads::bind(Image& image, Use use) {
             use == Use::Surface ? std::bit_width(unsigned(std::max(image.width(), image.height()))) : 1;
         glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width(), image.height());
         stale = {0, image.height()};
+        held.pictureBytes +=
+            std::size_t(image.width()) * image.height() * sizeof(Image::Pixel) * (levels > 1 ? 4 : 3) / 3;
     }
     if (stale.end == 0) return;
+    const engine::CostOf cost(engine::Work::Uploading);
     constexpr int kRowsAtOnce = 64;
     for (int row = stale.first; row < stale.end; row += kRowsAtOnce)
         uploadRows(image, {row, std::min(row + kRowsAtOnce, stale.end)}, use);

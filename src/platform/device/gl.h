@@ -94,6 +94,10 @@ public:
     void bind(engine::Image& image, Use use);
     void dropUnused();
 
+    /// Held on the graphics side: pictures with their smaller sizes, and meshes.
+    std::size_t pictureBytes() const;
+    std::size_t meshBytes() const;
+
 private:
     struct Copy;
     Copy& copyIn(std::shared_ptr<void>& holder);

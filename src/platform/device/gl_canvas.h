@@ -20,6 +20,7 @@ public:
     /// Copies the last frame into that part of the window.
     void present(Rect area) const;
     std::shared_ptr<engine::Image> readPicture() const;
+    const Uploads& uploads() const { return uploads_; }
 
 private:
     struct Target {
