@@ -129,6 +129,7 @@ struct Uploads::Copy {
     std::optional<GlMesh> mesh;
     std::optional<GlTexture> textures[2];  // by Use
     float lastUsed = 0;
+    int sight = 0;  ///< the sight changes counted when it was last drawn or kept
     std::size_t meshBytes = 0, pictureBytes = 0;
 
     bool empty() const { return !mesh && !textures[0] && !textures[1]; }
@@ -149,14 +150,24 @@ Uploads::~Uploads() {
 }
 
 void Uploads::dropUnused() {
-    // Meshes are small, and bringing one back costs a reading of its whole file, so they stay.
-    const bool newSight = std::exchange(seenSightChanges_, sightChanges()) != sightChanges();
+    if (std::exchange(seenSightChanges_, sightChanges()) != sightChanges()) unsettled_ = true;
     std::erase_if(copies_, [&](const auto& entry) {
         const auto copy = entry.lock();
-        if (copy && gameTime() - copy->lastUsed > kKeepSeconds)
-            copy->clear();
-        else if (copy && newSight)
-            copy->clearPictures();
+        if (copy && gameTime() - copy->lastUsed > kKeepSeconds) copy->clear();
+        return !copy || copy->empty();
+    });
+}
+
+void Uploads::keepInSight(const engine::Image& image) {
+    if (image.uploaded) static_cast<Copy*>(image.uploaded.get())->sight = sightChanges();
+}
+
+void Uploads::settleSight() {
+    unsettled_ = false;
+    // Meshes are small, and bringing one back costs a reading of its whole file, so they stay.
+    std::erase_if(copies_, [&](const auto& entry) {
+        const auto copy = entry.lock();
+        if (copy && copy->sight != sightChanges()) copy->clearPictures();
         return !copy || copy->empty();
     });
 }
@@ -180,6 +191,7 @@ Uploads::Copy& Uploads::copyIn(std::shared_ptr<void>& holder) {
     Copy& copy = *static_cast<Copy*>(holder.get());
     if (copy.empty()) copies_.push_back(std::static_pointer_cast<Copy>(holder));
     copy.lastUsed = gameTime();
+    copy.sight = sightChanges();
     return copy;
 }
 

@@ -80,7 +80,8 @@ struct DrawStats {
 DrawStats& drawStats();
 
 /// Holds the graphics side's copies of meshes and pictures, made on first use. A copy goes with its
-/// original or with this object, or when it has not been drawn for a while.
+/// original or with this object, or when it has not been drawn for a while. After a change of sight
+/// (platform::changeSight), the pictures that the new sight does not show go before it draws.
 class Uploads {
 public:
     enum class Use { Surface, Gui };
@@ -92,7 +93,15 @@ public:
     const GlMesh& mesh(const engine::Mesh& mesh);
     /// Binds the picture. For the GUI its colours are premultiplied, so that edges filter cleanly.
     void bind(engine::Image& image, Use use);
+    /// Before a frame: lets go of what has not been drawn for a while, and notes a change of sight.
     void dropUnused();
+
+    /// Whether the sight has changed since the pictures were last settled.
+    bool isSightUnsettled() const { return unsettled_; }
+    /// Says that the new sight shows the picture, so that settling keeps it.
+    void keepInSight(const engine::Image& image);
+    /// Lets go of every picture that has been neither drawn since the change of sight nor kept.
+    void settleSight();
 
     /// Held on the graphics side: pictures with their smaller sizes, and meshes.
     std::size_t pictureBytes() const;
@@ -104,6 +113,7 @@ private:
 
     std::vector<std::weak_ptr<Copy>> copies_;
     int seenSightChanges_ = 0;
+    bool unsettled_ = false;
 };
 
 }  // namespace platform::device

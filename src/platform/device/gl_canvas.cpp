@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/image.h"
+#include "platform/engine/world.h"
 #include "platform/errors.h"
 #include "platform/system.h"
 
@@ -64,6 +65,7 @@ void GlCanvas::beginFrame() {
 }
 
 void GlCanvas::drawCamera(const Camera& camera) {
+    settleSight();
     gui_.flush();
     if (inGui_ && smooth_)
         drawOverGui(camera);
@@ -72,6 +74,7 @@ void GlCanvas::drawCamera(const Camera& camera) {
 }
 
 void GlCanvas::beginGui() {
+    settleSight();
     inGui_ = true;
     if (smooth_) resolve(*multisampled_, picture_);
 }
@@ -85,6 +88,14 @@ void GlCanvas::drawOverGui(const Camera& camera) {
     resolve(*multisampled_, *layer_);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
     gui_.drawLayer(layer_->texture);
+}
+
+// By now the frame's cameras stand where they will draw from, and nothing has been drawn yet, so the
+// pictures that only the old sight showed can go before any of the new sight's come in.
+void GlCanvas::settleSight() {
+    if (!uploads_.isSightUnsettled()) return;
+    engine::forEachLive<Camera>([&](const Camera& camera) { scene_.keepInSight(camera); });
+    uploads_.settleSight();
 }
 
 void GlCanvas::resolve(const Target& from, const Target& to) {

@@ -36,6 +36,7 @@ private:
         std::optional<GlRenderbuffer> depth;
     };
     static void resolve(const Target& from, const Target& to);
+    void settleSight();
     void drawOverGui(const Camera& camera);
 
     Uploads uploads_;
