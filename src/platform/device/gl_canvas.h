@@ -24,12 +24,13 @@ public:
 
 private:
     struct Target {
-        /// With no samples the colour is a texture.
-        explicit Target(int samples);
+        /// With no samples the colour is a texture. The screen's size unless told.
+        explicit Target(int samples, glm::ivec2 size = {});
         /// Binds it, cleared, with a depth buffer.
         void beginScene();
 
         int samples;
+        glm::ivec2 size;
         GlFramebuffer framebuffer;
         GlTexture texture;
         GlRenderbuffer color;
@@ -37,6 +38,7 @@ private:
     };
     static void resolve(const Target& from, const Target& to);
     void settleSight();
+    void compilePlainDrawing(const Camera& camera);
     void drawOverGui(const Camera& camera);
 
     Uploads uploads_;
@@ -47,6 +49,7 @@ private:
     bool smooth_ = false;
     bool inGui_ = false;
     bool drewOverGui_ = false;
+    bool compiledPlain_ = false;
 };
 
 }  // namespace platform::device
