@@ -130,7 +130,8 @@ struct Uploads::Copy {
     std::optional<GlTexture> textures[2];  // by Use
     float lastUsed = 0;
     int sight = 0;  ///< the sight changes counted when it was last drawn or kept
-    std::size_t meshBytes = 0, pictureBytes = 0;
+    std::size_t meshBytes = 0;
+    std::size_t textureBytes[2] = {};  // by Use
 
     bool empty() const { return !mesh && !textures[0] && !textures[1]; }
     void clear() {
@@ -139,10 +140,16 @@ struct Uploads::Copy {
         clearPictures();
     }
     void clearPictures() {
-        for (auto& texture : textures) texture.reset();
-        pictureBytes = 0;
+        clearPicture(Use::Surface);
+        clearPicture(Use::Gui);
+    }
+    void clearPicture(Use use) {
+        textures[static_cast<int>(use)].reset();
+        textureBytes[static_cast<int>(use)] = 0;
     }
 };
+
+Uploads::Uploads() : seenSightChanges_(sightChanges()) {}
 
 Uploads::~Uploads() {
     for (const auto& entry : copies_)
@@ -164,10 +171,18 @@ void Uploads::keepInSight(const engine::Image& image) {
 
 void Uploads::settleSight() {
     unsettled_ = false;
+    // The game's opening looks at the world that its first screen shows, so keeping the 3D pictures
+    // then spares the first screen a stall. Kept across later changes, the driver's side of them
+    // grew by 10 to 15 MB over 20 minutes of play, although the pictures held stayed the same.
+    const bool keepsSurfaces = !std::exchange(settledOnce_, true);
     // Meshes are small, and bringing one back costs a reading of its whole file, so they stay.
     std::erase_if(copies_, [&](const auto& entry) {
         const auto copy = entry.lock();
-        if (copy && copy->sight != sightChanges()) copy->clearPictures();
+        if (copy && copy->sight != sightChanges()) {
+            copy->clearPictures();
+        } else if (copy && !keepsSurfaces) {
+            copy->clearPicture(Use::Surface);
+        }
         return !copy || copy->empty();
     });
 }
@@ -175,7 +190,7 @@ void Uploads::settleSight() {
 std::size_t Uploads::pictureBytes() const {
     std::size_t bytes = 0;
     for (const auto& entry : copies_)
-        if (const auto copy = entry.lock()) bytes += copy->pictureBytes;
+        if (const auto copy = entry.lock()) bytes += copy->textureBytes[0] + copy->textureBytes[1];
     return bytes;
 }
 
@@ -222,7 +237,7 @@ void Uploads::bind(Image& image, Use use) {
             use == Use::Surface ? std::bit_width(unsigned(std::max(image.width(), image.height()))) : 1;
         glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width(), image.height());
         stale = {0, image.height()};
-        held.pictureBytes +=
+        held.textureBytes[static_cast<int>(use)] =
             std::size_t(image.width()) * image.height() * sizeof(Image::Pixel) * (levels > 1 ? 4 : 3) / 3;
     }
     if (stale.end == 0) return;
