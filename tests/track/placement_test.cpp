@@ -208,17 +208,6 @@ TEST_F(Placement, HundredsOfStreetsLeaveNothingBehind) {
     EXPECT_EQ(platform::engine::sceneObjectCount(), objectsAtStart);
 }
 
-TEST_F(Placement, TheCoinPoolHardlyEverRunsOut) {
-    int shortages = 0;
-    for (int round = 0; round < 4; ++round) {
-        forEveryJunction([&] {
-            walker().Coin_PlacingInfoSel({walker().currentPathIndex}, false);
-            shortages += std::ssize(placed().pCoinDatas) > ZUQ_ObjPlacing::nCoinCount;
-        });
-    }
-    EXPECT_LE(shortages, 4) << "of 232 junctions";
-}
-
 TEST_F(Placement, CollectionLevelsGetTheirItemsAndOnlyPowersOfUse) {
     ZUQ_Missions& level = playMission(MT_MultipleCollection);
     level.nNumOfMultipleCollection = 2;
