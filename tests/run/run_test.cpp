@@ -139,13 +139,13 @@ TEST_F(Chase, WhatIsInTheAirHangsThereThroughAPause) {
     EXPECT_FALSE(bottle || ZUQ_Hero::bPickdObjCanThrow);
 }
 
-TEST_F(Chase, TheCameraGlidesThroughAWholeMinuteOfPlay) {
+TEST_F(Chase, TheCameraTurnsSteadilyAndClearOfWallsThroughAWholeMinuteOfPlay) {
     CameraWatch camera;
     game.afterFrame = [&] { camera.look(); };
     ZUQ_Constants::nTotKeysCount = 1000;
     EXPECT_EQ(playtest::Autopilot(game).play(60), playtest::Autopilot::Outcome::OutOfTime);
     game.afterFrame = nullptr;
-    camera.expectSmoothAndClear();
+    camera.expectSteadyAndClear();
 }
 
 TEST_F(Chase, APitSwallowsHimAndAReviveGivesHimBackHisSize) {
