@@ -38,9 +38,6 @@ constexpr std::array<Segment, ZUQ_LuckyWheel::kSegmentCount> kSegments = {{
     {360, Currency_Coins, 5000},
 }};
 
-/// At rest the pointer stands in the middle of the first segment, not on its edge.
-constexpr float kRestingAngle = kSegments.front().upperAngle / 2.0f;
-
 constexpr float kSlowestSpinningSwipe = 800;  // pixels a second
 
 // Speeds are degrees a frame, and a drag is the share of the speed that is lost in a second.
@@ -104,7 +101,7 @@ int ZUQ_LuckyWheel::segmentAt(float angle) {
 
 void ZUQ_LuckyWheel::_InititalSetup() {
     finishPaidSpin();
-    fWheel_RotationalAngle = kRestingAngle;
+    fWheel_RotationalAngle = 0;
     fWheel_Speed = 0;
     bReverse = false;
     nWheelRotationState = Wheel_Idle;
