@@ -38,7 +38,10 @@ void drawCountUp(Rect rect, int smallestSize, float angle) {
         {.size = fontPixels(smallestSize + std::max(0, 8 - digitCount(score))), .shadow = 2, .angle = angle});
 }
 
-void renderResultHero() {
+/// The hero goes in right after the background: drawn over the figures, as they come, his cap hides
+/// the start of "Distance" and the mission's title.
+void drawStage() {
+    drawPicture(Pictures::_GameOver_BG, View::rect_GameoverBg);
     if (gui::isRepaint() && View::is3dObjNeeded) View::resultCamera.get<platform::Camera>()->render();
 }
 
@@ -188,21 +191,19 @@ void drawStars() {
 }  // namespace
 
 void drawGameOverScreen() {
-    drawPicture(Pictures::_GameOver_BG, View::rect_GameoverBg);
+    drawStage();
     isChase() ? drawChaseOver() : drawMissionFailed();
-    renderResultHero();
     isRateItShown() ? View::pRateit->drawRateItAlert() : settleAd();
 }
 
 void drawMissionCompletedScreen() {
-    drawPicture(Pictures::_GameOver_BG, View::rect_GameoverBg);
+    drawStage();
     View::draw_MissionGameOverScreen();
     drawNextRetryAndHome();
     drawStars();
     drawCountUp(scaledRect(100, 240, 125, 40), 22, 0);
     soundCountUp(false);
     View::draw_KeyCoinLife_Datas();
-    renderResultHero();
 
     if (isRateItShown())
         View::pRateit->drawRateItAlert();
