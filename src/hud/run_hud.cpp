@@ -53,8 +53,13 @@ void drawGoalTitle(const std::string& title) {
              {.size = static_cast<int>(View::StringFontSize(platform::textLength(title))), .shadow = 2});
 }
 
+/// A value wider than the room between the energy bars, such as "275 / 1000", is set smaller than
+/// its size, so that it leaves the bars' percentages readable.
 void drawGoalValue(const std::string& value, float shadow = 2, Rect rect = scaledRect(110, 15, 100, 20)) {
-    drawText(rect, value, {.size = fontPixels(25), .color = colors::kYellow, .shadow = shadow});
+    const int size = fontPixels(25);
+    const float room = 2 * (View::rect_EnemyHealthBar.x - rect.center().x);
+    const float fit = room / std::max(room, gui::measure(value, {.fontSize = size}).x);
+    drawText(rect, value, {.size = static_cast<int>(size * fit), .color = colors::kYellow, .shadow = shadow});
 }
 
 void drawCatchLimit(const ZUQ_Hero& hero) {
