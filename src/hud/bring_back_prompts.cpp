@@ -49,8 +49,8 @@ void drawCloud(float opacity) {
     Rect& cloud = View::rect_BringBackAlert;
     const Vec3 head = platform::Camera::main()->worldToScreen(View::pHero->Hero_HeadPos.position());
     cloud.x = head.x - sx(15);
-    // The head's y counts from the bottom of the screen and is used as it is: the cloud floats above
-    // the hero only because the run's camera keeps his head low on the screen.
+    // The head's y counts from the bottom of the screen and is used as it is, so where the cloud
+    // floats depends on how low the run's camera keeps the head.
     cloud.y = head.y + sy(125);
 
     const gui::SavedState saved;

@@ -38,8 +38,8 @@ void drawCountUp(Rect rect, int smallestSize, float angle) {
         {.size = fontPixels(smallestSize + std::max(0, 8 - digitCount(score))), .shadow = 2, .angle = angle});
 }
 
-/// The hero goes in right after the background: drawn over the figures, as they come, his cap hides
-/// the start of "Distance" and the mission's title.
+/// The hero goes in right after the background: drawn over the figures, his cap would hide the
+/// start of the chase's "Distance".
 void drawStage() {
     drawPicture(Pictures::_GameOver_BG, View::rect_GameoverBg);
     if (gui::isRepaint() && View::is3dObjNeeded) View::resultCamera.get<platform::Camera>()->render();
