@@ -22,21 +22,20 @@ struct Segment {
     int upperAngle;  ///< included
     Currency prize;
     int amount;
-    const std::string* name;  ///< the translated word that follows the amount on its label
 };
 
 // The wheel's model is painted to match.
-const std::array<Segment, ZUQ_LuckyWheel::kSegmentCount> kSegments = {{
-    {60, Currency_Lives, 1, &C::Life},
-    {90, Currency_Coins, 1000, &C::Coins},
-    {105, Currency_Keys, 1, &C::Keys},
-    {150, Currency_Coins, 500, &C::Coins},
-    {180, Currency_Lives, 3, &C::Lives},
-    {255, Currency_Coins, 250, &C::Coins},
-    {270, Currency_Lives, 5, &C::Lives},
-    {300, Currency_Coins, 2000, &C::Coins},
-    {345, Currency_Lives, 2, &C::Lives},
-    {360, Currency_Coins, 5000, &C::Coins},
+constexpr std::array<Segment, ZUQ_LuckyWheel::kSegmentCount> kSegments = {{
+    {60, Currency_Lives, 1},
+    {90, Currency_Coins, 1000},
+    {105, Currency_Keys, 1},
+    {150, Currency_Coins, 500},
+    {180, Currency_Lives, 3},
+    {255, Currency_Coins, 250},
+    {270, Currency_Lives, 5},
+    {300, Currency_Coins, 2000},
+    {345, Currency_Lives, 2},
+    {360, Currency_Coins, 5000},
 }};
 
 constexpr float kSlowestSpinningSwipe = 800;  // pixels a second
@@ -61,7 +60,11 @@ float restingAngle(float angle, float speed) {
 }
 
 std::string labelOf(const Segment& segment) {
-    return std::to_string(segment.amount) + " " + *segment.name;
+    const std::string& lives = segment.amount == 1 ? C::Life : C::Lives;
+    const std::string& name = segment.prize == Currency_Coins  ? C::Coins
+                              : segment.prize == Currency_Keys ? C::Keys
+                                                               : lives;
+    return std::to_string(segment.amount) + " " + name;
 }
 
 void givePrize(const Segment& segment) {
