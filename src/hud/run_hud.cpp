@@ -45,7 +45,7 @@ void drawHeroEnergy(bool boldPercent) {
 
 void drawRobberEnergy(const ZUQ_Hero& hero) {
     if (hero.nAIPlayerIndex >= 0 && !isBlinkedOut(View::bLowEnergy_Enemy, View::fLowEnergy_Enemy_StrtTime))
-        drawRobberEnergyBar();
+        drawRobberEnergyBar(false);
 }
 
 void drawGoalTitle(const std::string& title) {
