@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ui/catalogue.h"
 #include "ui/textures.h"
 
@@ -60,18 +62,24 @@ void buildHomeScreen() {
     View::But_HS_Chase.setAngle_Pivot(-10, {1, 0});
 }
 
+/// A button sized by the screen's height would reach past the right edge of a tall screen.
+Rect keptOnScreen(Rect rect) {
+    rect.x = std::min(rect.x, sx(kReferenceWidth) - rect.width);
+    return rect;
+}
+
 void buildMenuScreen() {
     View::rect_Menu_Bg = wholeScreen();
     View::MenuPlusDimension = {sx(12), sy(12)};
     build({
-        {View::But_Menu_life, BID_Menu_life, at(24, 12, 65, 25), Pictures::_lkc_btn},
-        {View::But_Menu_Key, BID_Menu_key, at(125, 12, 60, 25), Pictures::_lkc_btn},
-        {View::But_Menu_Coin, BID_Menu_coin, at(225, 12, 75, 25), Pictures::_lkc_btn},
-        {View::But_Menu_left, BID_Menu_Left, tallSquare(5, 80, 30), Pictures::_MoveRight},
-        {View::But_Menu_Right, BID_Menu_Right, movedBy(tallSquare(314, 80, 30), -sy(30), 0),
-         Pictures::_MoveRight},
-        {View::But_Menu_Select, BID_Menu_Select, at(110, 195, 100, 30), Pictures::_Button_select},
-        {View::But_Menu_Ready, BID_Menu_Back, at(120, 195, 80, 30), Pictures::_Button_select},
+        {View::But_Menu_life, BID_Menu_life, at(24, 20, 65, 25), Pictures::_lkc_btn},
+        {View::But_Menu_Key, BID_Menu_key, at(125, 20, 60, 25), Pictures::_lkc_btn},
+        {View::But_Menu_Coin, BID_Menu_coin, at(225, 20, 75, 25), Pictures::_lkc_btn},
+        {View::But_Menu_left, BID_Menu_Left, tallSquare(5, 80, 30), Pictures::_MoveRight, SameRatio},
+        {View::But_Menu_Right, BID_Menu_Right, keptOnScreen(tallSquare(284, 80, 30)), Pictures::_MoveRight,
+         SameRatio},
+        {View::But_Menu_Select, BID_Menu_Select, at(110, 145, 100, 30), Pictures::_Button_select},
+        {View::But_Menu_Ready, BID_Menu_Back, at(120, 145, 80, 30), Pictures::_Button_select},
         {View::But_Menu_Shop, BID_Menu_Shop, at(62, 280, 50, 50), Pictures::_Shop_HS, SameRatio},
         {View::But_Menu_LeaderBoard, BID_Menu_LeaderBoard, at(135, 280, 50, 50), Pictures::_leaderBoard,
          SameRatio},
