@@ -142,7 +142,7 @@ void buildSettingsWindow() {
     };
     const auto icon = [&](int row) {
         return Rect{bar(row).x + View::settingsIconsGapfrmBar_X, bar(row).y + View::settingsIconsGapfrmBar_Y,
-                    sx(26), sx(26)};
+                    sx(26), sy(26)};
     };
     const auto toggle = [&](int row) {
         return Rect{bar(row).x + View::settingsToggleGapfrmBar_X,
@@ -176,6 +176,7 @@ void buildSettingsWindow() {
         ++index;
     }
     View::rect_Set_EditNameLable.x += sx(4);
+    View::rect_Set_LanguageIcon.height = sx(26);
     build({{View::But_settingsClose, BID_Set_Close, square(251, 64, 35), Pictures::_CloseRect}});
 }
 
@@ -198,7 +199,7 @@ void buildLanguageWindow() {
 void buildNicknameAndAboutWindows() {
     View::rectNickNameAlert = at(70, 160, 180, 120);
     View::styleNickName = {.font = View::m_Font,
-                           .fontSize = fontPixels(15),
+                           .fontSize = fontPixels(12),
                            .anchor = platform::TextAnchor::MiddleCenter,
                            .background = Texture::white()};
     View::pZUQ_Sprites_NickName_HandTap = tappingHand(at(150, 205, 80, 80));
