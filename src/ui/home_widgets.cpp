@@ -205,8 +205,8 @@ void buildNicknameAndAboutWindows() {
     View::pZUQ_Sprites_NickName_HandTap = tappingHand(at(150, 205, 80, 80));
     View::rectAboutBG = at(10, 20, 300, 440);
     build({
-        {View::btnNickNameOk, BID_NickNameOk, at(127, 245, 66, 26), Pictures::_Button_Green},
-        {View::btn_AboutClose, BID_AboutClose, square(272, 25, 35), Pictures::_CloseRect},
+        {View::btnNickNameOk, BID_NickNameOk, at(127, 245, 66, 26), Pictures::_Button_Red},
+        {View::btn_AboutClose, BID_AboutClose, at(265, 25, 40, 40), Pictures::_CloseRect},
     });
 }
 
@@ -232,18 +232,18 @@ void buildLuckyWheelWindow() {
 /// A coordinate of 0 is set as the alert is drawn.
 void buildAlerts() {
     View::rect_lockBG = at(12, 190, 300, 100);
-    View::rect_ExitBg = at(20, 240, 280, 100);
+    View::rect_ExitBg = at(-10, 240, 350, 100);
     View::rect_GameUpdateAlert_BG = at(20, 150, 280, 180);
     View::rect_NoMoreLivesBg = at(48, 134, 224, 212);
-    View::rect_NoMoreLivs_Heart = square(120, 185, 80);
+    View::rect_NoMoreLivs_Heart = square(135, 179, 50);
     build({
-        {View::But_ChsUnlockAlert_Play, BID_MC_Home, at(115, 240, 90, 30), Pictures::_BtnEnable_MC_LB},
+        {View::But_ChsUnlockAlert_Play, BID_MC_Home, at(125, 240, 70, 20), Pictures::_BtnEnable_MC_LB},
         {View::But_ChsUnlockAlert_Close, BID_MC_Home, at(276, 191, 25, 25), Pictures::_CloseRect, SameRatio},
         {View::But_Exit_Ok, BID_Exit_Ok, at(185, 0, 60, 30), Pictures::_Abort_Ok},
         {View::But_Exit_Cancel, BID_Exit_Cancel, at(75, 0, 60, 30), Pictures::_Abort_Cancel},
         {View::But_GameUpdateAlert_Close, BID_UpdateCancel, at(125, 290, 70, 25), Pictures::_Blue_btn,
          SameRatio},
-        {View::But_achievementalert_close, BID_Achievementalert_close, at(272, 200, 26, 26),
+        {View::But_achievementalert_close, BID_Achievementalert_close, at(272, 200, 20, 20),
          Pictures::_CloseRect, SameRatio},
         {View::But_sorryAlert_Quit, BID_sorryAlert_Quit, at(125, 290, 70, 30), Pictures::_Mission_TagRound},
         {View::But_NoInternetAlertOK, BID_NoInternetAlertOK, at(0, 259, 80, 30), Pictures::_Button_Blue},
