@@ -109,12 +109,15 @@ void drawBalance(Rect rect, int balance, int size) {
              {.size = fontPixels(size), .anchor = Anchor::MiddleLeft, .stroke = 1});
 }
 
-void drawLifeCounter() {
+/// The map's board truncates the life figure's size to whole pixels before it follows the heart.
+void drawLifeCounter(bool wholePixelsFirst) {
     ZUQ_Button& heart = View::But_HS_Life;
     heart.Draw();
     View::fontSize_HS_LifeCount = 18 - 2 * digitCount(lifeCount());
+    const float pixels =
+        wholePixelsFirst ? fontPixels(View::fontSize_HS_LifeCount) : sx(View::fontSize_HS_LifeCount);
     drawText(heart.CurrentButtonDimensions, std::to_string(lifeCount()),
-             {.size = sizeOnButton(heart, sx(View::fontSize_HS_LifeCount)), .stroke = 1});
+             {.size = sizeOnButton(heart, pixels), .stroke = 1});
     drawPictureInRatio(Pictures::_Plus_Icon, scaledRect(165.5f, 7, 10, 10));
 }
 
@@ -144,8 +147,8 @@ void drawKeyCounter() {
     drawBalance(View::rect_HS_KeyCount, Constants::nTotKeysCount, View::fontSize_HS_KeyCount);
 }
 
-void drawCounters() {
-    drawLifeCounter();
+void drawCounters(bool wholePixelsFirst = false) {
+    drawLifeCounter(wholePixelsFirst);
     drawCoinCounter();
     drawKeyCounter();
 }
@@ -169,7 +172,7 @@ void drawHomeScreen() {
 void drawMapTopBoard() {
     const Rect top = View::rect_HS_TopFrame;
     drawPicture(Pictures::map_ScoreBoard, {top.x, top.y - 1, top.width, sy(32)});
-    drawCounters();
+    drawCounters(true);
     View::But_Mapback.Draw();
 }
 
