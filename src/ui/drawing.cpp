@@ -87,9 +87,7 @@ void drawPictureInRatio(const std::string& key, Rect rect) {
 }
 
 void drawTapPrompt() {
-    const Rect plate = scaledRect(108, 432, 104, 28);
-    drawPlate(plate);
-    drawText(narrowedBy(plate, sx(10)), InterfaceTexts::Tap + "...", {.size = fontPixels(18), .fit = true});
+    drawText(scaledRect(125, 375, 75, 30), InterfaceTexts::Tap + "...", {.size = fontPixels(18)});
 }
 
 void drawGreyOverlay() {

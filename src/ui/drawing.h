@@ -33,7 +33,7 @@ void drawPlate(Rect rect);
 void drawPicture(const std::string& key, Rect rect);
 /// With the same-ratio height: square if the rectangle is square in the reference space.
 void drawPictureInRatio(const std::string& key, Rect rect);
-/// Asks for a tap to go on, at the foot of the screen.
+/// Asks for a tap to go on, under the middle of the screen, where a tap counts.
 void drawTapPrompt();
 /// Dims everything drawn so far, to set a window off from its screen.
 void drawGreyOverlay();
