@@ -17,6 +17,8 @@
 #include <optional>
 #include <thread>
 
+#include "platform/database.h"
+#include "platform/local/score_keeper.h"
 #include "platform/score_service.h"
 #include "platform/text.h"
 #include "support/fixtures.h"
@@ -112,6 +114,13 @@ std::string listRequest(const std::string& installId) {
     return formPost("mode=4&uid=0&gametype=0&installid=" + installId);
 }
 
+std::string scorePost(const std::string& installId, int score, std::string_view encodedName) {
+    const std::uint32_t crc =
+        platform::adler32(platform::toUtf16(fmt::format("{}{}0{}", installId, score, kSalt)));
+    return formPost(fmt::format("uid=0&installid={}&name={}&mode=2&gametype=0&score={}&complevels=0&crc={}",
+                                installId, encodedName, score, crc));
+}
+
 Milliseconds median(std::vector<Milliseconds> times) {
     std::ranges::sort(times);
     return times.at(times.size() / 2);
@@ -203,6 +212,52 @@ TEST_F(ServerProgramTest, AnswersAsFastOnAKeptConnectionAsOnNewOnes) {
     ASSERT_GE(onKept.size(), 10u);
     EXPECT_LT(median(onKept).count(), median(onNew).count() + 10)
         << "kept " << median(onKept).count() << " ms, new " << median(onNew).count() << " ms";
+}
+
+/// The fields of the player's row in a list.
+std::vector<std::string> rowOf(const std::string& player, const std::optional<Reply>& list) {
+    for (const std::string& line : platform::splitLines(list ? list->body : ""))
+        if (line.starts_with(player + " ")) return platform::split(line, ' ');
+    return {};
+}
+
+TEST_F(ServerProgramTest, KeepsAndListsOnlyValidUtf8Names) {
+    // As a server that let such bytes through would have stored them.
+    platform::local::ScoreKeeper(database, kSalt, {}, {}).record("3000", 0, 9'500'000, 0, "Old\xED\xA0\x80");
+    start();
+    EXPECT_THAT(rowOf("3000", exchange(listRequest("3000"))),
+                testing::ElementsAre("3000", "9500000", "0", "1", "Old\uFFFD\uFFFD\uFFFD"));
+
+    struct Case {
+        const char* posted;
+        const char* listed;
+    };
+    const Case kNames[] = {
+        {"%E6%9D%8E%E5%B0%8F%E9%BE%99", "李小龙"},
+        {"Zo%C3%AB+M%C3%BCller", "Zoë"},
+        {"%F0%9F%9A%93%E0%A4%95%D0%96", "🚓कЖ"},
+        {"A%ED%A0%80B", "A\uFFFD\uFFFD\uFFFDB"},
+        {"%C0%AFx%80", "\uFFFD\uFFFDx\uFFFD"},
+        {"%E0%80%80%F4%90%80%80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"cut%E6%9D", "cut\uFFFD"},
+    };
+    for (int i = 0; i < std::ssize(kNames); ++i) {
+        const std::string id = std::to_string(3001 + i);
+        EXPECT_EQ(exchange(scorePost(id, 9'000'000 - i, kNames[i].posted)).value_or(Reply{}).body, "0")
+            << kNames[i].posted;
+        EXPECT_THAT(rowOf(id, exchange(listRequest(id))),
+                    testing::ElementsAre(id, testing::_, "0", testing::_, kNames[i].listed))
+            << kNames[i].posted;
+    }
+
+    program.reset();
+    platform::Database stored(database);
+    for (int i = 0; i < std::ssize(kNames); ++i) {
+        const auto rows =
+            stored.query("SELECT name FROM scores WHERE player = ?", {std::to_string(3001 + i)});
+        ASSERT_TRUE(rows && rows->size() == 1);
+        EXPECT_EQ(rows->front().bytes(0), kNames[i].listed);
+    }
 }
 
 /// A score server in this process, so that its limits can be made short.

@@ -218,5 +218,6 @@ std::pair<int, std::string> ScoreServer::answer(const score_server::Request& req
     platform::http::Form form = score_server::decodeForm(request.query);
     if (isForm(request.contentType))
         std::ranges::move(score_server::decodeForm(request.body), std::back_inserter(form));
-    return {score_server::kOk, keeper_.answer(form)};
+    // Names stored before they were checked may still hold what is not UTF-8.
+    return {score_server::kOk, score_server::validUtf8(keeper_.answer(form))};
 }
