@@ -60,7 +60,11 @@ float restingAngle(float angle, float speed) {
 }
 
 std::string labelOf(const Segment& segment) {
-    return std::to_string(segment.amount) + " " + nameAfter(segment.amount, nameIdOf(segment.prize));
+    const std::string& lives = segment.amount == 1 ? C::Life : C::Lives;
+    const std::string& name = segment.prize == Currency_Coins  ? C::Coins
+                              : segment.prize == Currency_Keys ? C::Keys
+                                                               : lives;
+    return std::to_string(segment.amount) + " " + name;
 }
 
 void givePrize(const Segment& segment) {
