@@ -135,8 +135,7 @@ void ZUQ_Hero::AndroidMobileButtonEvents_Update() {
     if (!platform::backKeyReleased()) return;
     if (View::bNoInternetAlert || View::bUpgradeAlert) return View::NoInternetAlertOkButtonEvents();
     if (View::bpermissionAlert) return closeWhenOpen(View::pAnim_permission);
-    // Unlike a touch, this reaches a post even while the rating dialog covers it.
-    if (View::bPostFBAlert) return declineFeedPost();
+    if (View::bPostFBAlert && !isRateItShown()) return declineFeedPost();
     if (View::bAchievementAlert) return closeWhenOpen(View::pAnim_GAchievement);
     if (View::bHS_asklife) return closeMailBoxWindow();
     if (View::bNoMoreLiveAlert) return View::exitAlertCloseButEvents();

@@ -34,7 +34,7 @@ TEST_F(Interruptions, ACatchThatWasCutShortDoesNotEndTheNextRun) {
     EXPECT_FALSE(ZUQ_Hero::bLevelUp);
 }
 
-TEST_F(Interruptions, TheBackKeyDeclinesAPostThatWaitsBehindTheRatingDialogBeforeClosingIt) {
+TEST_F(Interruptions, TheBackKeyClosesTheRatingDialogBeforeThePostThatWaitsBehindIt) {
     startLevel(game, 1);
     playUntil([] { return currentScreen() == Screen_MissionCompleted; });
     ZUQ_GameView::pRateit->ForceShowRateitAlert();
@@ -42,9 +42,6 @@ TEST_F(Interruptions, TheBackKeyDeclinesAPostThatWaitsBehindTheRatingDialogBefor
     game.wait(2);
     game.back();
     game.wait(2);
-    EXPECT_TRUE(ZUQ_GameView::pRateit->bShowRateItAlert);
-    EXPECT_FALSE(ZUQ_GameView::bPostFBAlert);
-    game.back();
-    game.wait(2);
     EXPECT_FALSE(ZUQ_GameView::pRateit->bShowRateItAlert);
+    EXPECT_TRUE(ZUQ_GameView::bPostFBAlert);
 }
