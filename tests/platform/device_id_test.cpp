@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -30,6 +32,7 @@ struct DeviceId : testing::Test {
     }
 
     std::string kept() const {
+        if (!fs::is_regular_file(folder.path / "device-id")) return "not a file";
         std::ifstream stream(folder.path / "device-id");
         return {std::istreambuf_iterator<char>(stream), {}};
     }
@@ -58,6 +61,14 @@ TEST_F(DeviceId, CutShortOrMalformedIsMadeAgainAndThenKept) {
         EXPECT_EQ(kept(), id + "\n") << contents;
         EXPECT_EQ(idOfOneLife(), id) << contents;
     }
+}
+
+TEST_F(DeviceId, APipeByItsNameKeepsNobodyWaitingAndIsReplaced) {
+    constexpr unsigned kPatienceSeconds = 20;
+    ASSERT_EQ(mkfifo((folder.path / "device-id").c_str(), 0600), 0);
+    const std::string id = idOfOneLife([] { alarm(kPatienceSeconds); });
+    EXPECT_THAT(id, hasTheFullForm());
+    EXPECT_EQ(kept(), id + "\n");
 }
 
 TEST_F(DeviceId, AFullDiskLeavesNoPartOfItToReadNextTime) {

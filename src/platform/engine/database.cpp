@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/engine/damaged_files.h"
+#include "platform/engine/player_files.h"
 #include "platform/system.h"
 
 namespace platform {

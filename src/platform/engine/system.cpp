@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <sstream>
 
 #include "platform/config.h"
+#include "platform/engine/player_files.h"
 #include "platform/engine/services.h"
 #include "platform/errors.h"
 #include "platform/json.h"
@@ -22,10 +24,10 @@ std::string knownDeviceId;
 bool quitAsked = false;
 
 void overlayConfig(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    const Json values = Json::parse(stream, nullptr, false, true);
-    if (!values.is_object())
-        throw FatalError(fmt::format("{} is missing or is not a JSON object", file.string()));
+    const std::optional<std::string> text = engine::readPlainFile(file);
+    if (!text) throw FatalError(fmt::format("{} is not a file that can be read", file.string()));
+    const Json values = Json::parse(*text, nullptr, false, true);
+    if (!values.is_object()) throw FatalError(fmt::format("{} is not a JSON object", file.string()));
     for (const auto& [key, value] : values.items())
         configValues[key] = value.is_string() ? value.get<std::string>() : value.dump();
 }
@@ -56,7 +58,7 @@ void saveDeviceId(const std::filesystem::path& file, const std::string& id) {
 std::string loadOrMakeDeviceId() {
     const std::filesystem::path file = setup.dataFolder / "device-id";
     std::string id;
-    if (std::ifstream(file) >> id && isDeviceId(id)) return id;
+    if (std::istringstream(engine::readPlainFile(file).value_or("")) >> id && isDeviceId(id)) return id;
     id.clear();
     Random random(setup.seed ^ std::hash<std::string>{}(setup.dataFolder.string()));
     for (std::size_t i = 0; i < kDeviceIdDigits / 4; ++i)
