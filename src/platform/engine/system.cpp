@@ -54,11 +54,25 @@ void saveDeviceId(const std::filesystem::path& file, const std::string& id) {
     std::filesystem::remove(written, error);
 }
 
+void keepDamaged(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return;
+    const std::filesystem::path kept = engine::nameForDamaged(file);
+    std::filesystem::rename(file, kept, error);
+    if (error)
+        log(fmt::format("{} is damaged, and cannot be moved to {}: {}", file.string(), kept.string(),
+                        error.message()));
+    else
+        log(fmt::format("{} is damaged. It is kept as {}, and a new one is made.", file.string(),
+                        kept.string()));
+}
+
 /// Made up at the first launch and kept with the profile, so that it tells nothing about the machine.
 std::string loadOrMakeDeviceId() {
     const std::filesystem::path file = setup.dataFolder / "device-id";
     std::string id;
     if (std::istringstream(engine::readPlainFile(file).value_or("")) >> id && isDeviceId(id)) return id;
+    keepDamaged(file);
     id.clear();
     Random random(setup.seed ^ std::hash<std::string>{}(setup.dataFolder.string()));
     for (std::size_t i = 0; i < kDeviceIdDigits / 4; ++i)
