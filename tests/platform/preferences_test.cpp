@@ -92,6 +92,25 @@ private:
     bool started_ = false;
 };
 
+/// Another program in the midst of reading the file, in a rollback-journal transaction.
+class OutsideReader {
+public:
+    explicit OutsideReader(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &database_);
+        reading_ =
+            sqlite3_exec(database_, "PRAGMA journal_mode=DELETE; BEGIN; SELECT count(*) FROM preferences",
+                         nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    OutsideReader(const OutsideReader&) = delete;
+    ~OutsideReader() { sqlite3_close(database_); }
+
+    bool isReading() const { return reading_; }
+
+private:
+    sqlite3* database_ = nullptr;
+    bool reading_ = false;
+};
+
 std::vector<std::filesystem::path> setAsideIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> kept;
     for (const auto& file : std::filesystem::directory_iterator(folder))
@@ -142,6 +161,30 @@ TEST_F(Preferences, ASaveThatAnotherProgramIsWritingIsReadWholeAndNeverSetAside)
     EXPECT_TRUE(writer.stop());
     EXPECT_THAT(setAsideIn(folder.path), testing::IsEmpty());
     expectCoins(425'312);
+}
+
+TEST_F(Preferences, ASaveThatAnotherProgramKeepsLockedIsPlayedOnWithoutBeingSaved) {
+    saveCoins(425'312);
+    {
+        const OutsideReader reader(folder.path / "preferences.db");
+        ASSERT_TRUE(reader.isReading());
+        inOwnProcess(profile, [](GameDriver& game) {
+            EXPECT_EQ(preferences::getInt("coins"), 425'312);
+            EXPECT_FALSE(preferences::areSaved());
+            preferences::setInt("coins", 5);
+            game.frame();
+            EXPECT_EQ(preferences::getInt("coins"), 5);
+            EXPECT_FALSE(preferences::areSaved());
+        });
+    }
+    inOwnProcess(profile, [](GameDriver& game) {
+        EXPECT_EQ(preferences::getInt("coins"), 425'312);
+        EXPECT_TRUE(preferences::areSaved());
+        preferences::setInt("coins", 5);
+        game.frame();
+        EXPECT_TRUE(preferences::areSaved());
+    });
+    expectCoins(5);
 }
 
 TEST_F(Preferences, ADamagedFileThatAnotherProgramHoldsIsLeftAsItIs) {
