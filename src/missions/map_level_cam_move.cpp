@@ -58,11 +58,6 @@ void MapLevelCamMove::updateTravesDistance(int lap) const {
 }
 
 void MapLevelCamMove::checkCamStep() {
-    moveCamera();
-    map().tuckAwayButtonsBesideCamera(*platform::Camera::main());
-}
-
-void MapLevelCamMove::moveCamera() {
     if (bMapScreenStartAnim) return moveCameraToMapPoint();
     if (ZUQ_GameView::bMapButtonAnim) return;
 

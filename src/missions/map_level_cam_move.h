@@ -22,7 +22,6 @@ public:
 
 private:
     void updateTravesDistance(int lap) const;
-    void moveCamera();
     void moveCameraToMapPoint();
     void readTouch(const platform::Touch& touch);
     void drag(float height);

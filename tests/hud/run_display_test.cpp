@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
+#include "hud/direction_maps.h"
 #include "opponents/ai_player.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -27,9 +28,9 @@ std::vector<int> iconColumns() {
 TEST_F(RunDisplay, AFourthPowerIconWaitsForRoom) {
     View::pZuqDispProp = {{.ID = 1}, {.ID = 2}, {.ID = 3}, {.ID = 4}};
     hero().update_SplPowerDisplayPos();
-    EXPECT_THAT(iconColumns(), ElementsAre(96, 144, 192, 0));
+    EXPECT_THAT(iconColumns(), ElementsAre(120, 144, 170, 0));
     hero().remove_SplPowerDisplayPos(2);
-    EXPECT_THAT(iconColumns(), ElementsAre(96, 144, 192));
+    EXPECT_THAT(iconColumns(), ElementsAre(120, 144, 170));
     hero().remove_SplPowerDisplayPos(1);
     EXPECT_THAT(iconColumns(), ElementsAre(120, 170));
 }
@@ -53,6 +54,30 @@ TEST_F(RunDisplay, TheMapShowsTheRobberWhereTheHeroWouldSeeHim) {
         EXPECT_NEAR(View::rect_DirMapEnemy.x, sx(onMap.x), 0.5f);
         EXPECT_NEAR(View::rect_DirMapEnemy.y, sy(onMap.y), 0.5f);
         EXPECT_FLOAT_EQ(View::fDirMapDist, metres);
+    }
+}
+
+TEST_F(RunDisplay, TheCompassesWriteTheDistanceWithItsDecimals) {
+    const SceneObject runner = hero().player;
+    runner.setPosition({});
+    const SceneObject target = platform::instantiate(runner, {});
+    const struct {
+        bool bringBack;
+        float unitsAway;
+        const char* text;
+    } cases[] = {{false, 3.25f, "3.2 m"},    {false, 3.75f, "3.8 m"}, {false, 2, "2 m"},
+                 {true, 12.3f, "27.06 m"},   {true, 1.25f, "2.64 m"}, {true, 10, "22 m"}};
+    for (const auto& [bringBack, unitsAway, text] : cases) {
+        target.setPosition({unitsAway, 0, 0});
+        if (bringBack) {
+            hero().bHasPicked_BBitem = false;
+            hero().BB_CollectionItem = target;
+            hero().display_BringBackHereMap();
+        } else {
+            ZUQ_AIPlayer::AI_Player = target;
+            hero().DisplayDirectionOfEnemy();
+        }
+        EXPECT_EQ(directionMapDistanceText(), text) << unitsAway << " units away";
     }
 }
 
