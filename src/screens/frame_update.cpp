@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "missions/map_api.h"
 #include "platform/preferences.h"
 #include "run/touch_handler.h"
@@ -90,7 +88,10 @@ void warnWhenProgressIsNotSaved() {
         told = false;
         return;
     }
-    if (!std::exchange(told, true)) View::Start_Toast(Texts::Tst_ProgressNotSaved);
+    // Over the loading picture or the intro it would be missed.
+    if (told || View::nScreenMode == Screen_None) return;
+    told = true;
+    View::Start_Toast(Texts::Tst_ProgressNotSaved);
 }
 
 }  // namespace
