@@ -149,9 +149,7 @@ void MapAPI::mapButtonEventChecking(Vec3 _pos, platform::TouchPhase _phase,
 
 void MapAPI::pressButton(SceneObject button) {
     constexpr float kPressedScale = 0.8f;
-    // A cancelled touch has left its button pressed.
-    if (bButtonClick) releaseButton();
-
+    // A button that a cancelled touch left pressed stays so.
     clickedGameObj = button;
     tmpMats = button.get<platform::MeshRenderer>()->materials;
     localScaleVect = button.localScale();

@@ -34,11 +34,6 @@ struct Channel {
     std::int64_t secondsSinceShare() const { return View::currentTimeSecs() - shareTime; }
     const std::string& offerText() const { return lives == 1 ? C::Get1Life : C::Get2Lives; }
 
-    void stampShareTime() const {
-        shareTime = View::currentTimeSecs();
-        ZUQ_Preference::getInstance()->_Set(timeKey, static_cast<float>(shareTime));
-    }
-
     void setPending(int value) const {
         pending = value;
         status = value == 1 ? C::Processing : C::LifeAdded;
@@ -78,7 +73,8 @@ void load(const Channel& channel) {
 
 void earnReward(const Channel& channel) {
     if (!std::exchange(channel.isAvailable, false)) return;
-    channel.stampShareTime();
+    channel.shareTime = View::currentTimeSecs();
+    ZUQ_Preference::getInstance()->_Set(channel.timeKey, static_cast<float>(channel.shareTime));
     channel.setPending(1);
 }
 
@@ -124,7 +120,6 @@ void ZUQ_GameView::setSocialShareValues() {
 
 void ZUQ_GameView::grantPendingShareReward() {
     for (const Channel* channel : kChannels) {
-        if (isStampFarAhead(channel->secondsSinceShare())) channel->stampShareTime();
         if (channel->pending != 1 || channel->secondsSinceShare() < kSecondsUntilReward) continue;
         deposit(Currency_Lives, channel->lives);
         channel->setPending(0);

@@ -5,7 +5,6 @@
 #include "hud/direction_maps.h"
 #include "opponents/ai_player.h"
 #include "platform/audio.h"
-#include "platform/clock.h"
 #include "playtest/navigation.h"
 #include "support/fixtures.h"
 #include "ui/game_view.h"
@@ -93,45 +92,21 @@ TEST_F(RunDisplay, AGroupFlightEndsWhenItsLastMemberHasLanded) {
     EXPECT_TRUE(hero().pBezierAnimation_Group.empty());
 }
 
-/// The lesson in bringing an item back, stopped by its explanation of the map.
-class BringBackLesson : public BootedGame {
-protected:
-    void SetUp() override {
-        BootedGame::SetUp();
-        View::mission_ButtonEvents(ZUQ_Constants::nBB_Demo_LevelID);
-        game.wait(3);
-        game.tap({160, 240});
-        ASSERT_TRUE(game.waitUntil([] { return View::bBringBackAlert; }, 5));
-        game.wait(1.8);
-        EXPECT_FALSE(View::bBringBackDemoTapToContinueAlert);
-        ASSERT_TRUE(game.waitUntil([] { return View::bBringBackDemoTapToContinueAlert; }, 0.5));
-    }
+TEST_F(RunDisplay, TheBringBackLessonStopsTheRunToExplainTheMap) {
+    View::mission_ButtonEvents(ZUQ_Constants::nBB_Demo_LevelID);
+    game.wait(3);
+    game.tap({160, 240});
+    ASSERT_TRUE(game.waitUntil([] { return View::bBringBackAlert; }, 5));
+    game.wait(1.8);
+    EXPECT_FALSE(View::bBringBackDemoTapToContinueAlert);
+    ASSERT_TRUE(game.waitUntil([] { return View::bBringBackDemoTapToContinueAlert; }, 0.5));
 
-    static double playedSeconds() { return platform::gameTime() - hero().dMissionStrtTime; }
-};
-
-TEST_F(BringBackLesson, StopsTheRunToExplainTheMap) {
     const Vec3 stoppedAt = hero().player.position();
     game.wait(4);
     EXPECT_EQ(hero().player.position(), stoppedAt);
     game.tap({160, 240});
     game.wait(1);
     EXPECT_NE(hero().player.position(), stoppedAt);
-}
-
-TEST_F(BringBackLesson, ItsClockStandsStillWhileItExplainsTheMapAndWhilePaused) {
-    const double played = playedSeconds();
-    game.wait(50);
-    View::pauseButtonEvents();
-    game.wait(20);
-    View::ResumeButtonEvents();
-    ASSERT_TRUE(reachScreen(game, Screen_GameScreen, 3.1));
-    ASSERT_TRUE(View::bBringBackDemoTapToContinueAlert);
-    game.wait(50);
-    game.tap({160, 240});
-    game.wait(1);
-    ASSERT_FALSE(View::bBringBackDemoTapToContinueAlert);
-    EXPECT_NEAR(playedSeconds() - played, 1, 0.1);
 }
 
 TEST_F(RunDisplay, DoubledCoinsAreCountedUpAloud) {

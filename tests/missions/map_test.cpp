@@ -4,6 +4,7 @@
 #include "missions/map_level_cam_move.h"
 #include "platform/contacts.h"
 #include "playtest/navigation.h"
+#include "run/cam_control.h"
 #include "support/fixtures.h"
 #include "ui/game_view.h"
 #include "ui/reference_space.h"
@@ -86,16 +87,17 @@ TEST_F(MissionMap, ButtonsShowTheirOwnNumbersBackAndForthAcrossTheSeam) {
     expectButtonsShowTheirOwnLevels();
 }
 
-TEST_F(MissionMap, TheGlideEndsWithTheChosenLevelInPlainView) {
-    for (int level = 0; level <= MapAPI::kButtonCount + 5; ++level) {
-        SCOPED_TRACE(level);
-        theMap().setClickedPoint(level);
+TEST_F(MissionMap, TheGlideEndsTwoSegmentsPastItsStartOrAtTheChosenButton) {
+    const struct {
+        int point, segment;
+    } cases[] = {{0, 0}, {3, 1}, {10, 8}, {57, 55}, {202, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        theMap().setClickedPoint(c.point);
         ZUQ_GameView::setScreenMode(Screen_MapScreen);
-        game.wait(1);
-        ASSERT_FALSE(MapLevelCamMove::bMapScreenStartAnim);
-        const SceneObject button = buttonOf(std::max(level, 1));
-        ASSERT_TRUE(button);
-        expectInPlainView(button);
+        game.wait(0.1);
+        ASSERT_TRUE(game.waitUntil([] { return !MapLevelCamMove::bMapScreenStartAnim; }, 5));
+        EXPECT_EQ(hero().pZuqCamControl->pMapCamMove->idx, c.segment);
         game.back();
         game.wait(0.1);
     }

@@ -139,13 +139,13 @@ TEST_F(Chase, WhatIsInTheAirHangsThereThroughAPause) {
     EXPECT_FALSE(bottle || ZUQ_Hero::bPickdObjCanThrow);
 }
 
-TEST_F(Chase, TheCameraGlidesThroughAWholeMinuteOfPlay) {
+TEST_F(Chase, TheCameraTurnsSteadilyAndClearOfWallsThroughAWholeMinuteOfPlay) {
     CameraWatch camera;
     game.afterFrame = [&] { camera.look(); };
     ZUQ_Constants::nTotKeysCount = 1000;
     EXPECT_EQ(playtest::Autopilot(game).play(60), playtest::Autopilot::Outcome::OutOfTime);
     game.afterFrame = nullptr;
-    camera.expectSmoothAndClear();
+    camera.expectSteadyAndClear();
 }
 
 TEST_F(Chase, APitSwallowsHimAndAReviveGivesHimBackHisSize) {
@@ -276,8 +276,10 @@ std::vector<int> obeyFirstLessonsHints(playtest::GameDriver& game, double reacti
     return obeyed;
 }
 
-TEST_F(Mission, TheFirstLessonsJumpAndSlideClearTheirObstaclesWhenTheHintIsObeyedAtOnce) {
-    const std::vector<int> obeyed = obeyFirstLessonsHints(game, 0.3);
+TEST_F(Mission, TheFirstLessonsJumpAndSlideClearTheirObstaclesWhenTheHintIsObeyedAfterAMoment) {
+    // The hints come 1.1 s before the hurdle and the board. A jump clears the hurdle when swiped
+    // 0.55 to 0.85 s after its hint, a slide the board from 0.5 s on.
+    const std::vector<int> obeyed = obeyFirstLessonsHints(game, 0.7);
     EXPECT_FALSE(ZUQ_Hero::bGameOver) << "he crashed";
     // A hint that came back after he had landed would have been obeyed twice.
     EXPECT_THAT(obeyed, testing::ElementsAre(Hint_Right, Hint_Jump, Hint_Left, Hint_Slide));

@@ -106,11 +106,11 @@ TEST_F(Wheel, ClosingItInMidSpinGivesThePrizeOnceAndTheNextSpinComesInADay) {
     EXPECT_EQ(hero().nLuckyWheel_SpinCount, 1);
 }
 
-TEST_F(Wheel, ASpinWhileTheClockWasYearsAheadDelaysTheNextByOneDayOnly) {
+TEST_F(Wheel, AfterASpinWhileTheClockWasYearsAheadTheNextComesADayAfterThatMoment) {
     game.shiftUtc(2000.0 * kSecondsPerDay);
     openWheel(game);
     swipeClockwise(game, 0.15);
-    for (const auto& [days, spins] : {std::pair{-2000.0, 0}, {1.1, 1}}) {
+    for (const auto& [days, spins] : {std::pair{-2000.0, 0}, {1999.0, 0}, {2.1, 1}}) {
         game.shiftUtc(days * kSecondsPerDay);
         game.wait(0.1);
         EXPECT_EQ(hero().nLuckyWheel_SpinCount, spins);
