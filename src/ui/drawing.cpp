@@ -69,15 +69,6 @@ void drawIconAndText(Rect rect, const std::string& icon, float iconSide, const s
     drawText({left + indent, rect.y, textWidth, rect.height}, text, look);
 }
 
-void drawPlate(Rect rect) {
-    // The picture is twice as wide as high, so each round end is a quarter of it.
-    const Texture plate = ViewManagers::pZuq_Textures->GetTexture(TexturePaths::AlphaHalfButton);
-    const float end = std::min(rect.height, rect.width) / 2;
-    gui::drawTexture({rect.x, rect.y, end, rect.height}, plate, {0, 0, 0.25f, 1});
-    gui::drawTexture({rect.x + end, rect.y, rect.width - 2 * end, rect.height}, plate, {0.25f, 0, 0.5f, 1});
-    gui::drawTexture({rect.xMax() - end, rect.y, end, rect.height}, plate, {0.75f, 0, 0.25f, 1});
-}
-
 void drawPicture(const std::string& key, Rect rect) {
     ViewManagers::pZuq_Textures->DrawTexture(key, rect);
 }

@@ -28,8 +28,6 @@ void drawText(Rect rect, const std::string& text, const TextLook& look);
 /// A square icon and a one-line caption, centred together. The caption is fitted.
 void drawIconAndText(Rect rect, const std::string& icon, float iconSide, const std::string& text,
                      TextLook look);
-/// A dark plate with round ends, to set a text off from whatever is behind it.
-void drawPlate(Rect rect);
 void drawPicture(const std::string& key, Rect rect);
 /// With the same-ratio height: square if the rectangle is square in the reference space.
 void drawPictureInRatio(const std::string& key, Rect rect);
