@@ -15,7 +15,6 @@ WINDOWS = {
     "AbortBG": (230, 130, PURPLE),
     "NoMoreLivesBG": (300, 90, COBALT),
     "NotEnoughKeyBG": (270, 160, PURPLE),
-    "Rateit_BG": (270, 248, COBALT),
     "SaveMeScreen": (250, 150, COBALT),
 }
 
@@ -109,6 +108,8 @@ def veil(colour, opacity):
 
 
 def pictures():
+    # The rating window gets a square white frame from the game.
+    rating = fade(box(0, 0, 260, 260), COBALT.light, COBALT.base, COBALT.shade) + stripes(260, 260)
     plaque = box(1, 1, 138, 68, 9)
     return under(
         "Images/UI",
@@ -130,6 +131,7 @@ def pictures():
             "popupinfoBG": goal_banner(),
             "CornerBoard_green": corner(0),
             "CornerBoard_green_Rt": corner(53),
+            "Rateit_BG": Picture(260, 260, rating, 1),
             "AlertBoardIconBG": Picture(140, 70, fill(plaque, INK, 0.8) + line(plaque, BLUE.light, 1.2, 0.8)),
             "GreyOverlay": veil("#0d1030", 0.68),
             "countdownBG": veil("#0d1030", 0.4),

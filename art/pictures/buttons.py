@@ -113,6 +113,8 @@ def switch(on):
 def pictures():
     tick_box = solid(box(10, 10, 80, 80, 18), CREAM, 6, 6)
     radio = solid(disc(50, 50, 43), CREAM, 7, 6)
+    # Shown in every language, so it says "a video for it" without words.
+    free = place(symbols.VIDEO, 32, 12.5, 19)
     sign_in = place(symbols.GAMEPAD, 19, 16, 22) + lettering("Sign in", 57, 21, 15, edge=1.2)
     return under(
         "Images/UI",
@@ -124,7 +126,7 @@ def pictures():
             "Pause_Back": slab(53, 42, BLUE, place(symbols.HOME, 26.5, 22, 30)),
             "Pause_Boost": slab(53, 42, PURPLE, place(symbols.BOLT, 26.5, 22, 31)),
             "Pause_Resume": slab(53, 42, GREEN, place(symbols.PLAY, 25.5, 22, 29)),
-            "Eng_GetFreeBtn": slab(64, 25, GREEN),
+            "Eng_GetFreeBtn": slab(64, 25, GREEN, free),
             "gplus_sign_btn": slab(90, 30, ORANGE, sign_in),
             "menu_lkc_btn": counter(66, 25),
             "LuckyWheel_Spin_btn": counter(72, 30),

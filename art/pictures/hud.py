@@ -70,7 +70,7 @@ def smiley(tone, mouth):
 
 
 def coin_power(tone, factor):
-    """The seconds left are written across the foot, so the factor sits on the rim."""
+    """The seconds left are written across the middle, so the factor sits on the rim."""
     return icon(place(items.coin(tone), 50, 52, 96) + lettering(factor, 78, 28, 34, GOLD.light, 4), 48)
 
 

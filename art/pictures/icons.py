@@ -123,7 +123,7 @@ def pictures():
             "Mission_BtnIcon": mission_emblem(),
             "CoinScore": total(82, GOLD, emblem(items.COIN)),
             "CoinScore2": total(82, GREEN, video_offer),
-            "KeyScore": total(66, SKY, place(items.KEY, 24, 25, 44, 70), size=88),  # its rectangle overhangs the screen
+            "KeyScore": total(66, SKY, place(items.KEY, 26, 27, 40, 70), size=80),  # its rectangle overhangs the screen by 6
             "LifeScore": total(52, PINK, emblem(items.HEART)),
             "rankbg0": medal(GOLD),
             "rankbg1": medal(STEEL),

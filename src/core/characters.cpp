@@ -113,9 +113,9 @@ bool opensWithRobbingScene(const ZUQ_Hero& hero) {
            ZUQ_GameView::nScreenMode == Screen_HomeScreen;
 }
 
-void keepActiveMarker(SceneObject& marker, const char* name) {
-    if (!marker) marker = platform::createObject(name);
-    marker.setActive(true);
+/// Only an active holder of that name counts: the one put out of use before a rebuild is left behind.
+void makeMarkerUnlessActive(SceneObject& marker, const char* name) {
+    if (!platform::findObject(name)) marker = platform::createObject(name);
 }
 
 }  // namespace
@@ -207,10 +207,10 @@ void ZUQ_Hero::shadowprojectorCreation(bool bheroforshadow) {
     if (Hero_shadow_projector1) Hero_shadow_projector1.setActive(false);
     Hero_headPath = boneOf(player, C::Hero_headfor_shadow);
     if (bheroforshadow) {
-        keepActiveMarker(Hero_shadow_projector, "shadow_projector");
-        keepActiveMarker(Hero_shadow_projector1, "shadow_projector1");
+        makeMarkerUnlessActive(Hero_shadow_projector, "shadow_projector");
+        makeMarkerUnlessActive(Hero_shadow_projector1, "shadow_projector1");
     } else {
-        keepActiveMarker(AI_shadow_projector, "shadow_projector_AI");
+        makeMarkerUnlessActive(AI_shadow_projector, "shadow_projector_AI");
     }
 }
 

@@ -193,9 +193,6 @@ public:
 
     // run/count_downs.cpp and run/frame_rate.cpp
     void CountDownAnimation();
-    /// Moves every run timer later by `seconds`, so that a time in which the run stood still is
-    /// not counted as played.
-    void delayRunTimers(float seconds);
     void calcFPS();
     void probeFrameRate();
     /// Applies `n3dModelUsageMode` if it has changed.

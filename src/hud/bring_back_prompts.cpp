@@ -7,7 +7,6 @@
 #include "platform/clock.h"
 #include "platform/gui.h"
 #include "platform/rendering.h"
-#include "platform/system.h"
 #include "ui/drawing.h"
 #include "ui/ease_function.h"
 #include "ui/game_view.h"
@@ -49,14 +48,16 @@ float advancePrompt() {
 void drawCloud(float opacity) {
     Rect& cloud = View::rect_BringBackAlert;
     const Vec3 head = platform::Camera::main()->worldToScreen(View::pHero->Hero_HeadPos.position());
-    cloud.x = head.x + sx(5);
-    cloud.y = platform::screenHeight() - head.y - sy(62);
+    cloud.x = head.x - sx(15);
+    // The head's y counts from the bottom of the screen and is used as it is, so where the cloud
+    // floats depends on how low the run's camera keeps the head.
+    cloud.y = head.y + sy(125);
 
     const gui::SavedState saved;
     gui::setColor(gui::color().withAlpha(opacity));
     drawPicture(Constants::_TalkingCloud, cloud);
-    drawText(movedBy(narrowedBy(cloud, sx(7)), 0, -sy(4)), View::sBringBackAlertText,
-             {.size = fontPixels(13), .fit = true, .shadow = 1});
+    drawText(movedBy(cloud, 0, -sy(4)), View::sBringBackAlertText,
+             {.size = fontPixels(10), .wrap = true, .shadow = 1});
 }
 
 void drawArrowToMap() {
@@ -73,7 +74,7 @@ void drawDemonstration() {
     Rect band = View::rect_MissionPopup;
     band.height *= 1.2f;
     drawPicture(Constants::_PopupInfoBG, band);
-    drawText(narrowedBy(band, sx(12)), View::sBringBackDemoText,
+    drawText(View::rect_MissionPopup, View::sBringBackDemoText,
              {.size = View::fontSize_missionPopupInfo, .wrap = true, .shadow = 2});
     drawArrowToMap();
 

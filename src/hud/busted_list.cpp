@@ -9,6 +9,7 @@
 #include "hud/list_gestures.h"
 #include "opponents/caught_details.h"
 #include "platform/gui.h"
+#include "platform/text.h"
 #include "ui/drawing.h"
 #include "ui/game_view.h"
 #include "ui/reference_space.h"
@@ -19,12 +20,6 @@ using View = ZUQ_GameView;
 using Constants = ZUQ_Constants;
 
 constexpr Color kAttemptsColor{1, 1, 0.501f};
-
-void drawTally(const std::string& name, int count, float y, Color color) {
-    drawText(
-        movedBy(View::rect_GameoverScroll_Score, sx(8), y), fmt::format("{}: {}", name, count),
-        {.size = fontPixels(12), .color = color, .anchor = platform::TextAnchor::MiddleRight, .fit = true});
-}
 
 void drawRobber(int index, const ZUQ_CaughtDetails& record, float top) {
     const float band = top + View::GameoverScroll_DatasGapFrmBar;
@@ -37,8 +32,13 @@ void drawRobber(int index, const ZUQ_CaughtDetails& record, float top) {
              {.size = View::fontSize_GameoverScrollName});
     drawText(movedBy(View::rect_GameoverScroll_Name, sx(15), band - sy(3)), record.Name,
              {.size = fontPixels(17), .anchor = platform::TextAnchor::MiddleLeft});
-    drawTally(Constants::Caught, record.nCaughtCount, band - sy(8), colors::kWhite);
-    drawTally(Constants::Attempt, record.nAttempts, band + sy(5), kAttemptsColor);
+    drawText(movedBy(View::rect_GameoverScroll_Score, 0, band - sy(8)),
+             fmt::format("{}:  {}", Constants::Caught, record.nCaughtCount),
+             {.size = static_cast<int>(View::StringFontSize(platform::textLength(Constants::Caught) + 2))});
+    drawText(movedBy(View::rect_GameoverScroll_Score, 0, band + sy(6)),
+             fmt::format("{}  {}", record.nAttempts, Constants::Attempt),
+             {.size = static_cast<int>(View::StringFontSize(platform::textLength(Constants::Attempt))),
+              .color = kAttemptsColor});
 }
 
 }  // namespace

@@ -38,17 +38,15 @@ void placeOnRing(Rect& offset, float degrees) {
     offset.y = sy(kRingRadius * std::cos(degrees * kRingRadiansPerDegree));
 }
 
-/// The offset is on an ellipse unless the screen has the reference shape, and the dial is always round.
+/// The mark on the ring keeps its corner at the centre mark's corner moved by the offset.
 Rect ringIcon(Rect centreIcon, Rect offset, float scale) {
-    constexpr float kRimShare = 0.88f;
-    const Vec2 onRim = kRimShare * Vec2(offset.x, offset.y * sx(1) / sy(1));
-    return squareAround(centreIcon.center() + onRim, centreIcon.width * scale);
+    return {centreIcon.x + offset.x, centreIcon.y + offset.y, centreIcon.width * scale,
+            centreIcon.height * scale};
 }
 
-void drawDistance(Rect rect, float metres) {
-    drawPlate(rect);
-    drawText(narrowedBy(rect, sx(4)), platform::floatText(metres) + " m",
-             {.size = fontPixels(11), .color = colors::kYellow, .fit = true});
+void drawDistance(Rect rect, float size) {
+    drawText(rect, directionMapDistanceText(),
+             {.size = fontPixels(size), .color = colors::kYellow, .shadow = 2});
 }
 
 }  // namespace
@@ -76,7 +74,7 @@ void drawRobberMap() {
     if (hero.nAIPlayerIndex >= 0)
         drawPicture(Constants::AIPlayer_FacePicx.at(hero.nAIPlayerIndex),
                     ringIcon(View::rect_DirMapHero, View::rect_DirMapEnemy, 1));
-    drawDistance(View::rect_DirMapDist, View::fDirMapDist);
+    drawDistance(View::rect_DirMapDist, 12);
 }
 
 void drawBringBackMap() {
@@ -84,16 +82,20 @@ void drawBringBackMap() {
     drawPictureInRatio(Constants::_Game_MapDock, View::rect_BB_DirMap);
     {
         const gui::SavedState saved;
-        gui::rotateAround(180 - hero.fBB_DirMapAngle, View::rect_BB_DirMapHero.center());
+        gui::rotateAround(180 - hero.fBB_DirMapAngle, View::rect_BB_DirMap.center());
         drawPictureInRatio(Constants::_MapPointer, View::rect_BB_DirMap);
     }
     if (hero.bHasPicked_BBitem) {
         const std::string companion =
             hero.nHeroIndex == kHeroineIndex ? Constants::Hero_FacePicx[0] : Constants::Path_Heroine_Face;
-        drawPicture(companion, ringIcon(View::rect_BB_DirMapHero, View::rect_BB_DirMapEnemy, 1.2f));
+        drawPicture(companion, ringIcon(View::rect_BB_DirMapHero, View::rect_BB_DirMapEnemy, 1.5f));
     } else {
         drawPicture(Constants::BringBackItemsImg.at(hero.pMissionData.nBringBackItemInnerType),
-                    ringIcon(View::rect_BB_DirMapHero, View::rect_BB_DirMapEnemy, 1.2f));
+                    ringIcon(View::rect_BB_DirMapHero, View::rect_BB_DirMapEnemy, 2));
     }
-    drawDistance(View::rect_BB_DirMapDist, std::round(View::fDirMapDist));
+    drawDistance(View::rect_BB_DirMapDist, 10);
+}
+
+std::string directionMapDistanceText() {
+    return platform::floatText(View::fDirMapDist) + " m";
 }

@@ -15,11 +15,10 @@ using Constants = ZUQ_Constants;
 void drawFrame() {
     drawGreyOverlay();
     drawPicture(Constants::_Leaderboard_FB_Alert, scaledRect(10, 55, 300, 370));
-    View::pZuq_Textures->DrawTexture(Constants::_leaderBoard, scaledSquare(2, 45, 52), -20, {0.5f, 0.5f});
-    const Rect title = scaledRect(50, 70, 220, 30);
+    View::pZuq_Textures->DrawTexture(Constants::_leaderBoard, scaledRect(0, 45, 55, 60), -20, {0.5f, 0.5f});
+    const Rect title = scaledRect(60, 75, 220, 30);
     drawText(title, Constants::Leaderboard,
              {.size = View::CalculateFontSize(title, 0.6f, Constants::Leaderboard, 0, fontPixels(30), 0.02f),
-              .color = colors::kYellow,
               .shadow = 2});
     View::But_FBLB_Alertclose.Draw();
 }
@@ -30,27 +29,31 @@ void drawGameTypeTab(ZUQ_Button& button, const char* picture, const std::string&
     button.Draw();
     drawPicture(picture, scaledRect(x, 110, width, selected ? 40 : 35));
     const float pressScale = button.getCurrentDimension().width / button.getWidth();
-    drawText(
-        scaledRect(x, 109, width, selected ? 40 : 35), caption,
-        {.size = static_cast<int>((selected ? fontPixels(18) : View::fontSize_HS_Chase_Mission) * pressScale),
-         .shadow = 2});
+    drawText(scaledRect(x, 110, width, 35), caption,
+             {.size = static_cast<int>(View::fontSize_HS_Chase_Mission * pressScale), .shadow = 2});
 }
 
-void drawListTab(float x, const char* icon, const std::string& caption, bool selected) {
-    drawIconAndText(scaledRect(x + 10, 156, 110, 30), icon, sx(selected ? 22 : 18), caption,
-                    {.size = fontPixels(selected ? 15 : 13), .shadow = 2});
+void drawListTab(const std::string& caption, Vec2 corner, const char* icon, float iconX, bool selected) {
+    const Rect label = scaledRect(corner.x, corner.y, 130, 50);
+    const float size = View::StringFontSize(platform::textLength(caption)) - (selected ? 0 : sx(2));
+    drawText(label, caption, {.size = static_cast<int>(size), .shadow = 2});
+    drawPicture(icon, View::adj_drawrect(label, scaledSquare(iconX, 0, selected ? 22 : 17), 0));
 }
 
 void drawListTabs(bool missions) {
     View::But_FBLB_Friends.Draw();
     View::But_FBLB_Global.Draw();
-    const Rect strip = scaledRect(30, 150, 260, 50);
-    if (View::bFBLBglobal)
-        gui::drawTexture(strip, missions ? View::Mirror_Msn_FB : View::Mirror_Chs_FB);
-    else
-        drawPicture(missions ? Constants::_Msn_Fb_FriendsTab : Constants::_Chs_FBLB_Tab, strip);
-    drawListTab(32, Constants::_FbIcon, Constants::Friends, !View::bFBLBglobal);
-    drawListTab(158, Constants::_GlobeIcon, Constants::World, View::bFBLBglobal);
+    if (View::bFBLBglobal) {
+        gui::drawTexture(scaledRect(30, missions ? 150 : 151, 260, 50),
+                         missions ? View::Mirror_Msn_FB : View::Mirror_Chs_FB);
+        drawListTab(Constants::Friends, {37, 146}, Constants::_FbIcon, 49, false);
+        drawListTab(Constants::World, {166, 148}, Constants::_GlobeIcon, 173, true);
+    } else {
+        drawPicture(missions ? Constants::_Msn_Fb_FriendsTab : Constants::_Chs_FBLB_Tab,
+                    scaledRect(30, 150, 260, 50));
+        drawListTab(Constants::Friends, {46, 146}, Constants::_FbIcon, 49, true);
+        drawListTab(Constants::World, {171, 146}, Constants::_GlobeIcon, 190, false);
+    }
 }
 
 void drawContent(bool missions) {

@@ -11,8 +11,8 @@ namespace {
 
 constexpr float kIconSide = 40;
 constexpr std::size_t kMostIcons = 3;
-/// The icons' left edges, for one, two and three of them.
-constexpr float kIconColumns[kMostIcons][kMostIcons] = {{144}, {120, 170}, {96, 144, 192}};
+/// The icons' left edges, for one, two and three of them. Three overlap.
+constexpr float kIconColumns[kMostIcons][kMostIcons] = {{144}, {120, 170}, {120, 144, 170}};
 
 }  // namespace
 
@@ -37,7 +37,6 @@ void ZUQ_GameView::drawPowerIcons() {
         if (icon.drawPos == Rect{}) continue;
         const int secondsLeft = static_cast<int>(icon.fTotTime - (platform::gameTime() - icon.fStrtTime));
         gui::drawTexture(icon.drawPos, icon.pTexture);
-        drawText(movedBy(icon.drawPos, 0, icon.drawPos.height * 0.42f), std::to_string(secondsLeft),
-                 {.size = fontPixels(19), .stroke = 3, .shadow = 3});
+        drawText(icon.drawPos, std::to_string(secondsLeft), {.size = fontPixels(30), .stroke = 2});
     }
 }

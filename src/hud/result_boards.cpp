@@ -67,9 +67,9 @@ Rect centredStatusRect() {
 
 void drawMissionTotal() {
     drawText(scaledRect(12, 295, 80, 40), Constants::TotalScore,
-             {.size = fontPixels(13), .fit = true, .shadow = 2, .angle = kTilt});
-    drawText(scaledRect(15, 311, 80, 40), std::to_string(View::pHero->nTotScore_Mission),
-             {.size = fontPixels(19), .color = colors::kYellow, .fit = true, .shadow = 2, .angle = kTilt});
+             {.size = fontPixels(10), .stroke = 1, .shadow = 2, .angle = kTilt});
+    drawText(scaledRect(12, 310, 80, 40), std::to_string(View::pHero->nTotScore_Mission),
+             {.size = fontPixels(16), .color = colors::kYellow, .shadow = 2, .angle = kTilt});
 }
 
 /// Longer numbers are set smaller, down from `largest`.

@@ -25,7 +25,6 @@ using Constants = ZUQ_Constants;
 using platform::TextAnchor;
 
 constexpr int kSingleCounter = 0;
-constexpr Color kLetterToFind = Color::fromBytes(140, 160, 210);
 
 /// Blinking is half a second off, then half a second on.
 bool isBlinkedOut(bool blinking, float since) {
@@ -40,22 +39,27 @@ Rect levelWith(Rect base, Rect rect) {
     return View::adj_drawrect(base, rect, 0);
 }
 
-void drawHeroEnergy() {
-    if (!isBlinkedOut(View::bLowEnergy_Hero, View::fLowEnergy_Hero_StrtTime)) drawHeroEnergyBar();
+void drawHeroEnergy(bool boldPercent) {
+    if (!isBlinkedOut(View::bLowEnergy_Hero, View::fLowEnergy_Hero_StrtTime)) drawHeroEnergyBar(boldPercent);
 }
 
 void drawRobberEnergy(const ZUQ_Hero& hero) {
     if (hero.nAIPlayerIndex >= 0 && !isBlinkedOut(View::bLowEnergy_Enemy, View::fLowEnergy_Enemy_StrtTime))
-        drawRobberEnergyBar();
+        drawRobberEnergyBar(false);
 }
 
 void drawGoalTitle(const std::string& title) {
-    drawText(movedBy(View::rect_Game_ScroeText, 0, -sy(2)), title, {.size = fontPixels(12), .shadow = 2});
+    drawText(View::rect_Game_ScroeText, title,
+             {.size = static_cast<int>(View::StringFontSize(platform::textLength(title))), .shadow = 2});
 }
 
-void drawGoalValue(const std::string& value, float shadow = 2) {
-    drawText(scaledRect(118, 16, 84, 20), value,
-             {.size = fontPixels(23), .color = colors::kYellow, .fit = true, .shadow = shadow});
+/// A value wider than the room between the energy bars, such as "275 / 1000", is set smaller than
+/// its size, so that it leaves the bars' percentages readable.
+void drawGoalValue(const std::string& value, float shadow = 2, Rect rect = scaledRect(110, 15, 100, 20)) {
+    const int size = fontPixels(25);
+    const float room = 2 * (View::rect_EnemyHealthBar.x - rect.center().x);
+    const float fit = room / std::max(room, gui::measure(value, {.fontSize = size}).x);
+    drawText(rect, value, {.size = static_cast<int>(size * fit), .color = colors::kYellow, .shadow = shadow});
 }
 
 void drawCatchLimit(const ZUQ_Hero& hero) {
@@ -82,26 +86,29 @@ void drawChaseGoal(const ZUQ_Hero& hero) {
     } else if (hero.pMissionData.nMissionType == MT_Catching) {
         drawCatchLimit(hero);
     } else {
-        drawIconAndText(scaledRect(115, 6, 90, 28), View::pMissionInfo_TextureName, sx(28),
-                        fmt::format("{}/{}", hero.nCollectedItemCount, hero.pMissionData.nTargetCount),
-                        {.size = fontPixels(23), .color = colors::kYellow, .shadow = 2});
+        drawPictureInRatio(View::pMissionInfo_TextureName, scaledRect(112, 5, 32, 32));
+        drawGoalValue(fmt::format("{} / {}", hero.nCollectedItemCount, hero.pMissionData.nTargetCount), 2,
+                      scaledRect(118, 10, 100, 20));
     }
 }
 
-void drawCoins() {
-    const Rect coin = movedBy(View::rect_Game_CoinImg, sx(3), sy(2));
-    drawPlate({coin.x, coin.y, sx(62), coin.height});
-    drawPicture(Constants::_CoinImg, scaledAboutCentre(coin, 1.15f));
-    drawText({coin.xMax() + sx(2), coin.y, sx(35), coin.height},
-             std::to_string(Constants::nNoOfCollectedCoins), {.size = fontPixels(14), .fit = true});
+/// The run's coins on a faint strip that starts under the coin picture.
+void drawCoins(float size, float stroke) {
+    const Rect coin = View::rect_Game_CoinImg;
+    const Rect strip{coin.xMax() - sy(5), coin.y + sy(1), sx(40), sy(15)};
+    gui::drawTexture(strip, View::Border_custom);
+    drawPicture(Constants::_CoinImg, levelWith(strip, coin));
+    drawText(levelWith(strip, scaledRect(21, 31, 35, 15)), std::to_string(Constants::nNoOfCollectedCoins),
+             {.size = fontPixels(size), .anchor = TextAnchor::MiddleLeft, .stroke = stroke, .shadow = 2});
 }
 
 void drawChasePanel(const ZUQ_Hero& hero) {
     drawPicture(Constants::_Game_ChaseHeader, View::rect_Game_ChaseHeader);
-    drawHeroEnergy();
+    drawHeroEnergy(false);
     drawRobberEnergy(hero);
     drawChaseGoal(hero);
-    drawCoins();
+    // A longer score leaves the coins less room.
+    drawCoins(std::max(14, 19 - platform::textLength(std::to_string(hero.nScore_Current))), 0);
     drawRobberMap();
 }
 
@@ -109,9 +116,9 @@ void drawTag(int slot) {
     drawPicture(Constants::_Mission_TagRound, View::rect_MultipleCollectionItemCount.at(slot));
 }
 
-void drawCount(int slot, int count, int target, float shift = 0) {
-    drawText(movedBy(View::rect_MultipleCollectionItemCount.at(slot), sx(shift), 0),
-             fmt::format("{}/{}", count, target), {.size = View::fontSize_MissionTargetCount, .stroke = 2});
+void drawCount(int slot, int count, int target) {
+    drawText(View::rect_MultipleCollectionItemCount.at(slot), fmt::format("{}/{}", count, target),
+             {.size = View::fontSize_MissionTargetCount, .stroke = 2});
 }
 
 void drawItem(int slot, int item, float x, float side) {
@@ -132,25 +139,25 @@ void drawJumpOrSlidePanel(const ZUQ_Hero& hero) {
     drawPictureInRatio(
         hero.pMissionData.nChallengesInnerItemType == CT_Jump ? Constants::_Jump : Constants::_Slide,
         scaledRect(80, 3, 50, 50));
-    drawCoins();
+    drawCoins(17, 1);
 }
 
 void drawWordPanel(const ZUQ_Hero& hero) {
     drawPicture(Constants::_Game_ChaseHeader, View::rect_Game_ChaseHeader);
     drawGoalTitle(Constants::Time);
     drawGoalValue(clockText(hero.nTimeLeft_in_WordFindingMode));
-    drawHeroEnergy();
+    drawHeroEnergy(true);
     for (const ZUQ_CharArray& letter : hero.pCharArray) {
         const Rect cell{letter.X, letter.Y, letter.fwidth, letter.fHeight};
         drawPicture(Constants::_wordDock, cell);
         drawText(cell, std::string(1, letter.character),
-                 {.size = letter.fFontSize, .color = letter.isEnable ? colors::kYellow : kLetterToFind});
+                 {.size = letter.fFontSize, .color = letter.isEnable ? colors::kYellow : colors::kGray});
     }
 }
 
 void drawBringBackPanel(const ZUQ_Hero& hero) {
     drawPicture(Constants::_BBHeader, scaledRect(0, 0, kReferenceWidth, 72));
-    drawHeroEnergy();
+    drawHeroEnergy(true);
     drawText(scaledRect(18, 30, 64, 27), clockText(hero.nTimeLeft_in_BringBackMode),
              {.size = fontPixels(17),
               .color = colors::kYellow,
@@ -158,8 +165,8 @@ void drawBringBackPanel(const ZUQ_Hero& hero) {
               .wrap = true,
               .shadow = 1});
     drawPicture(Constants::BringBackItemsImg.at(hero.pMissionData.nBringBackItemInnerType),
-                scaledSquare(200, 1, 38));
-    if (hero.bHasPicked_BBitem) drawPicture(Constants::_TickMark, scaledSquare(208, 8, 26));
+                scaledRect(200, -5, 40, 40));
+    if (hero.bHasPicked_BBitem) drawPicture(Constants::_TickMark, scaledRect(205, 5, 25, 25));
     drawBringBackPrompts();
     drawBringBackMap();
 }
@@ -173,9 +180,8 @@ void drawMultipleCollectionPanel(const ZUQ_Hero& hero) {
         const auto& goal = hero.pMissionData.nMultipleCollectionDatas[kind];
         const int count = hero.nCollectedMultipleItemCount[kind];
         drawTag(slot);
+        drawCount(slot, count, goal[MCD_Target]);
         drawItem(slot, goal[MCD_ObjType], View::rect_MultipleCollectionItemImg[slot].x, 50);
-        // The item hides the left third of a small tag.
-        drawCount(slot, count, goal[MCD_Target], kinds == 3 ? 8 : 0);
         if (count < goal[MCD_Target]) continue;
         const Rect tag = View::rect_MultipleCollectionItemCount[slot];
         drawPicture(

@@ -128,8 +128,10 @@ struct ListDrawer {
         const Color color = isOwn(row) ? colors::kYellow : colors::kWhite;
         const auto inRow = [&](Rect rect) { return movedBy(rect, 0, slot.top); };
 
-        drawPicture(surface == Surface::Board ? Constants::_GameOver_ScrollBar : Constants::_SettingsBar,
-                    inRow(layout.bar));
+        if (surface == Surface::Board)
+            drawPicture(Constants::_GameOver_ScrollBar, inRow(layout.bar));
+        else
+            gui::drawTexture(inRow(layout.bar), View::Drawrect_clr1);
         drawFace(row, inRow(layout.picture));
 
         if (slot.index < kMedalCount) {
@@ -146,28 +148,24 @@ struct ListDrawer {
                  {.size = View::fontSize_GameoverScrollScore, .color = color});
     }
 
-    bool skipsRanks() const {
-        return surface == Surface::Board ||
-               rows.at(kAfterEllipsis).Rank != std::to_string(kAfterEllipsis + 1);
-    }
-
     /// True when the rows leave a slot empty.
     bool draw(bool split) const {
         for (const Slot slot : surface == Surface::Board ? boardSlots(split) : windowSlots(split)) {
             if (slot.index >= std::ssize(rows)) return true;
-            if (split && slot.index == kAfterEllipsis && skipsRanks())
-                drawPicture(Constants::_DotImg, ellipsisRect(surface));
+            if (split && slot.index == kAfterEllipsis) drawPicture(Constants::_DotImg, ellipsisRect(surface));
             drawRow(slot);
         }
         return false;
     }
 };
 
-void drawListInvite(Rect rect) {
+void drawListInvite(Rect rect, float badgeLift) {
     ZUQ_Button& button = View::btnFBLeaderBoardInvite;
     button.setDimensions(rect.x, rect.y, rect.width, rect.height);
     button.CurrentButtonDimensions = rect;
-    drawInviteButton(button);
+    drawInviteButton(button, View::adj_drawrect(rect, scaledRect(0, 0, 30, 30), 0).y);
+    if (isInviteRewardDue())
+        drawTurnedLifeBadge({rect.x + sx(115), rect.y - sy(badgeLift)}, Constants::nFBInviteLife, 24, 20);
 }
 
 void drawFriendsTab(Surface surface, int gameType) {
@@ -180,7 +178,9 @@ void drawFriendsTab(Surface surface, int gameType) {
     board.showsInvite = list.draw(list.isOwnRankAtLeast(onBoard ? 5 : 6, board.friends));
     if (!board.showsInvite) return;
     const int count = static_cast<int>(board.friendRows.size());
-    drawListInvite(onBoard ? View::GO_Invitebtn_decide_rect(count) : View::HS_Invitebtn_decide_rect(count));
+    // The chase board hangs the badge a little higher.
+    drawListInvite(onBoard ? View::GO_Invitebtn_decide_rect(count) : View::HS_Invitebtn_decide_rect(count),
+                   onBoard && gameType == Lists_Chase ? 12 : 8);
 }
 
 void drawLists(Surface surface, int gameType, int tab) {

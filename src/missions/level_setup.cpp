@@ -147,13 +147,7 @@ void putCameraBehindHero(ZUQ_Hero& hero) {
 }
 
 void fillFirstStreet(ZUQ_Hero& hero) {
-    if (hero.isTutorialLevel()) {
-        hero.tutorial_DataSel();
-        // A robbery to watch brings the camera round by itself; without one, a retry would show
-        // the camera swinging from where he crashed.
-        if (hero.bRobbingSceneFinished) putCameraBehindHero(hero);
-        return;
-    }
+    if (hero.isTutorialLevel()) return hero.tutorial_DataSel();
 
     ZUQ_PathInfo& walker = *hero.PlayerObj;
     walker.placingObjAtStartPah(walker.nGameStrtPath);

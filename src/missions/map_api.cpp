@@ -35,22 +35,6 @@ SceneObject objectUnder(Vec2 pixel) {
     return platform::raycast(platform::Camera::main()->screenToRay(pixel)).object;
 }
 
-/// Whether the button reaches past an edge of the picture, or behind the camera.
-bool isCut(SceneObject button, const platform::Camera& camera) {
-    const platform::Bounds bounds = button.get<platform::MeshRenderer>()->worldBounds();
-    const Rect picture = camera.pixelRect();
-    const Vec3 half = bounds.size / 2.0f;
-    for (const float x : {-half.x, half.x})
-        for (const float y : {-half.y, half.y})
-            for (const float z : {-half.z, half.z}) {
-                const Vec3 corner = camera.worldToScreen(bounds.center + Vec3{x, y, z});
-                if (corner.z < camera.nearClip || corner.x < picture.x || corner.x > picture.xMax() ||
-                    corner.y < picture.y)
-                    return true;
-            }
-    return false;
-}
-
 }  // namespace
 
 int MapAPI::getCurrentClickedBtnPosIdx() {
@@ -94,7 +78,6 @@ void MapAPI::placeLevelObjects1() {
 void MapAPI::destroyMapBtnObjs() {
     for (const SceneObject& button : levelButtonObjs) platform::destroy(button);
     levelButtonObjs.clear();
-    tuckedAway.clear();
 }
 
 void MapAPI::processPlaceObjectsDetails() {
@@ -118,28 +101,6 @@ void MapAPI::processPlaceObjectsDetails() {
     if (here < kLastButton - 1) showButtons(here - kShownBehind, here, lap);
 }
 
-void MapAPI::tuckAwayButtonsBesideCamera(const platform::Camera& camera) {
-    // The camera's segment runs from one button's place to the next one's: both stand beside it.
-    const int besideCamera = loop.placeAt(fCameraTravesDistance).levelNumber() + 1;
-    const auto isCutBesideCamera = [&](SceneObject button) {
-        const std::optional<int> level = level_button::levelOf(button);
-        return level && *level <= besideCamera && isCut(button, camera);
-    };
-
-    std::erase_if(tuckedAway, [&](int index) {
-        const SceneObject button = levelButtonObjs.at(index);
-        if (isCutBesideCamera(button)) return false;
-        button.setActive(true);
-        return true;
-    });
-    for (int index = 0; index < static_cast<int>(levelButtonObjs.size()); ++index) {
-        const SceneObject button = levelButtonObjs[index];
-        if (!button.activeSelf() || !isCutBesideCamera(button)) continue;
-        button.setActive(false);
-        tuckedAway.push_back(index);
-    }
-}
-
 void MapAPI::showButtons(int first, int last, int lap) {
     for (int index = std::max(first, 0); index <= std::min(last, kLastButton); ++index)
         btnObjectActived(index, lap);
@@ -152,7 +113,6 @@ void MapAPI::hideButtons(int first, int last, int lap) {
 
 void MapAPI::btnObjectActived(int currIdx, int indx) {
     if (currIdx > kLastButton) return;
-    std::erase(tuckedAway, currIdx);
     const SceneObject button = levelButtonObjs.at(currIdx);
     const int level = levelNumberOf(currIdx, indx);
     if (button.activeSelf() && level_button::levelOf(button) == level) return;
@@ -161,7 +121,6 @@ void MapAPI::btnObjectActived(int currIdx, int indx) {
 }
 
 void MapAPI::btnObjectDeActived(int currIdx, int indx) {
-    std::erase(tuckedAway, currIdx);
     level_button::hide(levelButtonObjs.at(currIdx), levelNumberOf(currIdx, indx));
 }
 
@@ -190,9 +149,7 @@ void MapAPI::mapButtonEventChecking(Vec3 _pos, platform::TouchPhase _phase,
 
 void MapAPI::pressButton(SceneObject button) {
     constexpr float kPressedScale = 0.8f;
-    // A cancelled touch has left its button pressed.
-    if (bButtonClick) releaseButton();
-
+    // A button that a cancelled touch left pressed stays so.
     clickedGameObj = button;
     tmpMats = button.get<platform::MeshRenderer>()->materials;
     localScaleVect = button.localScale();

@@ -38,9 +38,6 @@ public:
     SceneObject buttonOfLevelId(int levelId) const { return levelButtonObjs.at(levelId % kButtonCount); }
     /// Keeps only the camera's neighbourhood of buttons visible.
     void processPlaceObjectsDetails();
-    /// Takes the shown buttons that stand beside the camera out of sight while the screen's edge would
-    /// cut them, and brings them back once the camera has moved on.
-    void tuckAwayButtonsBesideCamera(const platform::Camera& camera);
     /// Shows button `currIdx` as its level of lap `indx`.
     void btnObjectActived(int currIdx, int indx);
     void btnObjectDeActived(int currIdx, int indx);
@@ -72,9 +69,6 @@ private:
     void hideButtons(int first, int last, int lap);
     void pressButton(SceneObject button);
     void releaseButton();
-
-    /// Shown buttons that `tuckAwayButtonsBesideCamera` has deactivated, by index.
-    std::vector<int> tuckedAway;
 
     // The pressed button, and how it looked
     SceneObject clickedGameObj;

@@ -41,7 +41,7 @@ void MapLevelCamMove::setCameraStartPos() {
     velocityFact = camMoveDist = 0;
     bMapScreenStartAnim = true;
 
-    const int cameraStartIdx = chosen - (map().nClickedBtnId % kLap < 4 ? 3 : 4);
+    cameraStartIdx = chosen - (map().nClickedBtnId % kLap < 4 ? 3 : 4);
     idx = prevIdx = std::max(cameraStartIdx % kLap, 0);
     updateTravesDistance(std::max(cameraStartIdx / kLap, 0));
 
@@ -58,11 +58,6 @@ void MapLevelCamMove::updateTravesDistance(int lap) const {
 }
 
 void MapLevelCamMove::checkCamStep() {
-    moveCamera();
-    map().tuckAwayButtonsBesideCamera(*platform::Camera::main());
-}
-
-void MapLevelCamMove::moveCamera() {
     if (bMapScreenStartAnim) return moveCameraToMapPoint();
     if (ZUQ_GameView::bMapButtonAnim) return;
 
@@ -72,7 +67,7 @@ void MapLevelCamMove::moveCamera() {
 }
 
 void MapLevelCamMove::moveCameraToMapPoint() {
-    if (isGlideAtItsEnd()) {
+    if (idx > cameraStartIdx % kLap + 1) {
         bMapScreenStartAnim = false;
         return;
     }
@@ -114,15 +109,20 @@ void MapLevelCamMove::setVelocityForTouchDistance(float seconds) {
 
 void MapLevelCamMove::findCameraMovePos(float _distance) {
     if (_distance == 0 || map().bButtonClick) return;
+    if (bMapScreenStartAnim) {
+        const bool hasArrived = getCurrButtonIndex() == map().nClickedBtnId;
+        if (hasArrived || isGlideAtItsEnd()) bMapScreenStartAnim = false;
+        if (hasArrived) return;
+    }
     const bool hasLeftStart = map().fCameraTravesDistance > 0;
     moveAlongLoop(_distance < 0, ftouchVelocityFact, hasLeftStart);
 }
 
 bool MapLevelCamMove::isGlideAtItsEnd() const {
-    // From any nearer, the button is partly below the screen.
-    constexpr int kPointsBeforeButton = 2;
-    const int point = kLap * loop.placeAt(map().fCameraTravesDistance).lap + idx;
-    return point + kPointsBeforeButton >= map().nCurrentClickedBtnPosIdx;
+    const int chosen = map().nClickedBtnId;
+    const int lapStart = kLap * loop.placeAt(map().fCameraTravesDistance).lap;
+    if (lapStart == 0 && chosen <= 2 && idx == chosen - 1) return true;
+    return chosen == lapStart + kLap + idx + 1 || (idx == 1 && map().nCurrentClickedBtnPosIdx == lapStart + 3);
 }
 
 void MapLevelCamMove::findCameraMovePosVelocity(float _distance) {
@@ -169,21 +169,15 @@ int MapLevelCamMove::getCurrButtonIndex() const {
 }
 
 void MapLevelCamMove::resetCameraPos(Vec3 camPos) const {
-    constexpr float kTurnRate = 3.25f, kGlideTurnRate = 6;
-    const float turnRate = bMapScreenStartAnim ? kGlideTurnRate : kTurnRate;
+    constexpr float kTurnRate = 3.25f;
     const SceneObject eye = camera();
     eye.setPosition(camPos + kUp);
     const Quat wanted = platform::lookRotation(getCameraLookAtPos() + kUp - eye.position());
-    eye.setRotation(platform::slerpClamped(eye.rotation(), wanted, platform::smoothFrameTime() * turnRate));
+    eye.setRotation(platform::slerpClamped(eye.rotation(), wanted, platform::smoothFrameTime() * kTurnRate));
 }
 
 Vec3 MapLevelCamMove::getCameraLookAtPos() const {
     constexpr int kPointsAhead = 3;
-    // Looking along the loop would lose the chosen button at a corner.
-    if (bMapScreenStartAnim && !map().levelButtonObjs.empty()) {
-        const int chosenId = map().nCurrentClickedBtnPosIdx - 1;
-        return map().buttonOfLevelId(chosenId).position();
-    }
     if (map().direction < 0) return loop.point(idx + 1);
     if (idx + kPointsAhead < kLap) return loop.point(idx + kPointsAhead);
     return loop.point(idx == kLap - 1 ? 1 : 0);

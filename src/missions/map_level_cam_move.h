@@ -22,7 +22,6 @@ public:
 
 private:
     void updateTravesDistance(int lap) const;
-    void moveCamera();
     void moveCameraToMapPoint();
     void readTouch(const platform::Touch& touch);
     void drag(float height);
@@ -31,7 +30,7 @@ private:
     void findCameraMovePos(float _distance);
     void findCameraMovePosVelocity(float _distance);
     void moveAlongLoop(bool forwards, float pace, bool mayBackIntoLastLap);
-    /// The chosen level's button is the nearest that is wholly in view.
+    /// A glide step has come to the chosen level's button, or as near as the loop lets it.
     bool isGlideAtItsEnd() const;
     void setCameTraveDistance(float dist);
     /// Which level's button the camera's segment begins at.
@@ -41,6 +40,7 @@ private:
 
     const MapLoop loop;
     int prevIdx = 0;         ///< the segment up to which the map's distance is counted
+    int cameraStartIdx = 0;  ///< over all laps; negative near level 1
     float velocityFact = 0;  ///< the pace of coasting
 
     // The finger's heights, in pixels from the top

@@ -16,7 +16,9 @@ namespace platform {
 
 /// An SQLite file. Values only ever enter a statement as bound parameters. Nothing throws: a
 /// failure is logged and reported. A damaged file is set aside and replaced by an empty one; where
-/// it cannot be moved, it is left untouched and the empty one lives in memory only.
+/// it cannot be moved, or another program has it open, it is left untouched and the empty one lives
+/// in memory only. A file that another program keeps locked for longer than a start-up can wait is
+/// read into memory as it stands, and the run goes on there without changing it.
 class Database {
 public:
     struct Blob {
@@ -44,10 +46,16 @@ public:
     /// Keeps all of `work`'s changes if it returns true, and none otherwise.
     bool transaction(const std::function<bool()>& work);
 
+    /// False when what is written here lives in memory only, and is gone at the next start.
+    bool reachesTheFile() const { return reachesTheFile_; }
+
 private:
-    bool open(const std::filesystem::path& file);
+    enum class Opening { Opened, Failed, Held, Damaged };
+
+    Opening open(const std::filesystem::path& file);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    bool reachesTheFile_ = false;
 };
 
 }  // namespace platform

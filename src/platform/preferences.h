@@ -19,4 +19,9 @@ void setString(std::string_view key, std::string_view value);
 void remove(std::string_view key);
 void removeAll();
 
+/// False while changes cannot reach the disk: it is full or read-only, or another program held the
+/// file at start-up. They show in this run all the same, and writing is tried again every few
+/// seconds, so that a disk with room again turns this true. The old save stays whole meanwhile.
+bool areSaved();
+
 }  // namespace platform::preferences

@@ -1,6 +1,5 @@
 // The three seconds before a paused or revived run goes on.
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/constants.h"
@@ -78,6 +77,25 @@ void delayDisplayTimers(ZUQ_Hero& hero, float seconds) {
         *start += seconds;
 }
 
+/// Every timer of a run that reads the game clock belongs here, or it runs on through a pause. The
+/// scene clock stops by itself.
+void delayRunTimers(ZUQ_Hero& hero, float seconds) {
+    delayLevelClock(hero, seconds);
+    if (hero.bReduceAlpha) C::useKeyLifeStartTime += seconds;
+    if (hero.bSplPowersActivated) delayPowers(hero, seconds);
+    if (hero.nGameMode == GMT_EndlessRun) C::splPowers_Chase_LastPlacedTime += seconds;
+    hero.PlayerObj->delayPlacementTimers(seconds);
+    delayDisplayTimers(hero, seconds);
+    C::fLevelUpStartTime += seconds;
+    hero.dPickobjSelectdTime += seconds;
+    ZUQ_Hero::fTimeFrObjDiffculty += seconds;
+    C::AI_dStrtTimefrOffsetSwitchng += seconds;
+    ZUQ_AIPlayer::dAttackedStartTime += seconds;
+    ZUQ_AIPlayer::fRobberHighSpdStrtTime += seconds;
+    View::pAnim_MissionCompleted_star1.fAnimStartTime += seconds;
+    View::audioclipstartTime += seconds;
+}
+
 void releaseAnimators(const ZUQ_Hero& hero) {
     Driver::HeroAnimator->release();
     if (hero.isAIplayerAvailable) ZUQ_AIPlayer::pAIPlayerAnimController->AIHeroAnimator->release();
@@ -88,16 +106,10 @@ bool awaitsTapInBringBackDemo(const ZUQ_Hero& hero) {
     return hero.isBringBackLesson() && View::bBringBackDemoTapToContinueAlert;
 }
 
-/// A pause that came while the lesson explained the map goes on holding the run until the tap.
-float heldSince(const ZUQ_Hero& hero) {
-    if (!awaitsTapInBringBackDemo(hero)) return C::fPauseScreenStrtTime;
-    return std::min(C::fPauseScreenStrtTime, View::fBringBack_Demo__TaptoContinue_StartTime);
-}
-
 void resume(ZUQ_Hero& hero) {
     releaseAnimators(hero);
     returnToRun(hero);
-    hero.delayRunTimers(platform::gameTime() - heldSince(hero));
+    delayRunTimers(hero, platform::gameTime() - C::fPauseScreenStrtTime);
     if (awaitsTapInBringBackDemo(hero)) {
         View::fBringBack_Demo__TaptoContinue_StartTime = platform::gameTime();
         View::freezeGame(true);
@@ -137,25 +149,6 @@ void revive(ZUQ_Hero& hero) {
 }
 
 }  // namespace
-
-// Every timer of a run that reads the game clock belongs here, or it runs on through a pause. The
-// scene clock stops by itself.
-void ZUQ_Hero::delayRunTimers(float seconds) {
-    delayLevelClock(*this, seconds);
-    if (bReduceAlpha) C::useKeyLifeStartTime += seconds;
-    if (bSplPowersActivated) delayPowers(*this, seconds);
-    if (nGameMode == GMT_EndlessRun) C::splPowers_Chase_LastPlacedTime += seconds;
-    PlayerObj->delayPlacementTimers(seconds);
-    delayDisplayTimers(*this, seconds);
-    C::fLevelUpStartTime += seconds;
-    dPickobjSelectdTime += seconds;
-    fTimeFrObjDiffculty += seconds;
-    C::AI_dStrtTimefrOffsetSwitchng += seconds;
-    ZUQ_AIPlayer::dAttackedStartTime += seconds;
-    ZUQ_AIPlayer::fRobberHighSpdStrtTime += seconds;
-    View::pAnim_MissionCompleted_star1.fAnimStartTime += seconds;
-    View::audioclipstartTime += seconds;
-}
 
 void ZUQ_Hero::CountDownAnimation() {
     if (bCanResume && countDown(C::fResumeCountDownStartTime, C::fResumeCountDownTotTime)) resume(*this);

@@ -12,8 +12,6 @@ namespace {
 constexpr float kTurnPace = 1.5f;
 /// He faces the point this many times as far into the junction as he is.
 constexpr float kJunctionLookAhead = 1.5f;
-/// Degrees a second. A late turn has a corner in it, round which he and the camera must not snap.
-constexpr float kFastestSwing = 600;
 
 /// Each end of the curve moves sideways with the street that it belongs to.
 WalkResult shiftedIntoLane(const WalkResult& curve, float offset) {
@@ -28,7 +26,7 @@ WalkResult shiftedIntoLane(const WalkResult& curve, float offset) {
 Vec3 walkIntoStreet(ZUQ_Hero& hero, float distance) {
     hero.NeededPos = hero.PlayerObj->PositionBasedGivenDistBw2Points(
         hero.pathIDFrFindingPosBasedGivenDist, hero.StrtPosIDFrFindingPosBasedGivenDist, distance,
-        hero.PlayerObj->bTraverseReverse, Swipe_Straight);
+        hero.PlayerObj->bTraverseReverse, ZUQ_Hero::nUserInput);
     const WalkResult lane = shiftedIntoLane(hero.NeededPos, hero.offset_Laneoffset);
     return crossingPoint(lane, lane.distanceIntoSegment());
 }
@@ -41,22 +39,12 @@ void stepTo(ZUQ_Hero& hero, Vec3 centre, Vec3 inLane) {
     hero.player.setPosition(inLane);
 }
 
-/// Lands him that far into the new street, on the curve that he will follow from the next frame.
+/// Lands him that far into the new street.
 void leaveJunction(ZUQ_Hero& hero, float distance) {
-    ZUQ_PathInfo& walker = *hero.PlayerObj;
-    walker.bMovingFinishdInPath = false;
-    walker.selectControlPoints();
-    const auto pointAt = [&](float along) {
-        return ZUQ_PathInfo::CurvePoints(walker._prevPos, walker._curPos, walker._nextPos,
-                                         walker._nextToTarPos, along);
-    };
-    // Next to a wide junction that curve's parameter runs at more than twice the distance.
-    const float reached = glm::distance(walker._curPos, pointAt(distance));
-    hero.fDistBw2Points = reached > 0 ? distance * distance / reached : distance;
-
-    const Vec3 centre = pointAt(hero.fDistBw2Points);
-    hero.movingDirOfPlayer = directionTo(walker._curPos, walker._nextPos);
-    stepTo(hero, centre, centre + rightOf(hero.movingDirOfPlayer) * hero.offset_Laneoffset);
+    const Vec3 inLane = walkIntoStreet(hero, distance);
+    hero.fDistBw2Points = hero.NeededPos.distanceIntoSegment();
+    stepTo(hero, crossingPoint(hero.NeededPos, hero.fDistBw2Points), inLane);
+    hero.PlayerObj->bMovingFinishdInPath = false;
 }
 
 bool isTurningOff(const ZUQ_PathInfo& walker) {
@@ -64,29 +52,12 @@ bool isTurningOff(const ZUQ_PathInfo& walker) {
            walker.nAdjpathToCurPath[Swipe_Straight] != walker.currentPathIndex;
 }
 
-/// After a late swipe, or out of a dead end, he is more than a step past the street and has missed
-/// the usual curve. Then it starts where he is.
+/// From the last two waypoints of the street that he has left to the first two of the new one.
 void chooseCurve(ZUQ_Hero& hero) {
     ZUQ_PathInfo& walker = *hero.PlayerObj;
     hero.pathIDFrFindingPosBasedGivenDist = walker.currentPathIndex;
     hero.StrtPosIDFrFindingPosBasedGivenDist = walker.selectJunctionControlPoints();
     hero.bSelectDataFrMovingBWPath = true;
-
-    const Vec3 pastStreet = hero.PlayerCurPos - walker._curPos;
-    // Slightly negative when the speed correction has held him short of the last waypoint.
-    hero.fDistBw2Points = glm::dot(pastStreet, directionTo(walker._prevPos, walker._curPos));
-    if (hero.fDistBw2Points <= walker.speed * platform::frameTime()) return;
-    walker._prevPos += pastStreet;
-    walker._curPos += pastStreet;
-    hero.fDistBw2Points = 0;
-}
-
-void swingTowards(SceneObject model, Vec3 point) {
-    const Vec3 wanted = point - model.position();
-    const float degrees = platform::angleBetween(model.forward(), wanted);
-    if (degrees == 0) return;
-    model.setRotation(platform::slerpClamped(model.rotation(), platform::lookRotation(wanted, platform::kUp),
-                                             kFastestSwing * platform::frameTime() / degrees));
 }
 
 }  // namespace
@@ -115,8 +86,7 @@ void ZUQ_Hero::MovingInBetweenPath(Vec3 curpos, Vec3 nextpos, Vec3 prevpos, Vec3
            crossingPoint(lane, fDistBw2Points));
     if (fDistBw2Points <= 0) return;
     const float ahead = kJunctionLookAhead * fDistBw2Points;
-    swingTowards(player,
-                 ahead < laneChord ? crossingPoint(lane, ahead) : walkIntoStreet(*this, ahead - laneChord));
+    player.lookAt(ahead < laneChord ? crossingPoint(lane, ahead) : walkIntoStreet(*this, ahead - laneChord));
 }
 
 Vec3 ZUQ_Hero::MovingInBtwPathsUsingEqualDist(Vec3 prev, Vec3 cur, Vec3 next, Vec3 end, float dist) {

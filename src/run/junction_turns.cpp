@@ -14,8 +14,9 @@ namespace {
 constexpr int kMostDraws = 50;
 /// How far past the last waypoint he gets before he falls.
 constexpr float kDeadEndRunOut = 1;
-/// A late swipe counts within this share of the junction.
+/// A late swipe counts within this share of the junction, and puts him this far into the new turn.
 constexpr float kLateSwipeShare = 0.5f;
+constexpr float kLateTurnDistance = 0.2f;
 
 int robbersStreet() {
     return ZUQ_AIPlayer::AI_PlayerObj->currentPathIndex;
@@ -89,12 +90,10 @@ void ZUQ_Hero::leaveStreet() {
 
     const int swipe = nUserInput;
     if (!turnRefused) nUserInput = Swipe_Straight;
+    // The crossing begins in the next frame.
     if (!takeExit(*this, turnRefused ? Swipe_Straight : swipe)) return meetDeadEnd(*this);
-
     // A refused swipe lives on as a lane change, and must not come back as a late turn.
     bHeroPathSelctionUptoReachAnotherPathEndFinishd = isSideways(swipe);
-    // At once, or he would stand still for a frame at every junction.
-    crossJunction();
 }
 
 bool ZUQ_Hero::bCanTurnDisable() const {
@@ -148,14 +147,17 @@ void ZUQ_Hero::pathSelctionUptoReachAnotherPathEnd() {
     const int exit = walker.nAdjpathToCurPath.at(nUserInput);
     if (exit == kNoPath || exit == walker.currentPathIndex) return;
 
-    bHeroPathSelctionUptoReachAnotherPathEndFinishd = true;
     if (bCanTurnDisable()) {
         bTurning = false;
-        return;
+    } else {
+        takeExit(*this, nUserInput);
+        nUserInput = Swipe_Straight;
     }
-    takeExit(*this, nUserInput);
-    nUserInput = Swipe_Straight;
+    // Either way the crossing starts again, towards the street that he is now bound for.
+    PlayerObj->bMovingFinishdInPath = true;
     bSelectDataFrMovingBWPath = false;
+    bHeroPathSelctionUptoReachAnotherPathEndFinishd = true;
+    fDistBw2Points = kLateTurnDistance;
 }
 
 void ZUQ_Hero::NxtPathSelectionWhileUsing_UseKey() {

@@ -98,11 +98,9 @@ void ZUQ_Hero::AnimationSpeedCalc() {
         rampUp(*this, fTempMissionSpdStrtUpAdj, kMissionRampSeconds);
 
     if (PlayerObj->nEnergyMeter < kLowEnergy) return;
-    // Stacked speed powers go beyond the chase's top pace, where the curve is so steep that a jump
-    // would be over before he had crossed a hurdle.
-    const float pace = std::min(PlayerObj->speed / PlayerObj->BaseSpeed, C::fGlobal_Spd_Multiplier_Max);
+    // Above his base speed the curve climbs ever more steeply, and nothing holds it back.
     ZUQ_AnimStatesCntrler::HeroAnimator->speed =
-        pLegrangeInterPolation_AI->getResultValue(pace) + kExtraAnimationSpeed;
+        pLegrangeInterPolation_AI->getResultValue(PlayerObj->speed / PlayerObj->BaseSpeed) + kExtraAnimationSpeed;
 }
 
 void ZUQ_Hero::GlobalSpdMultiplierCalc() {

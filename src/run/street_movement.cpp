@@ -48,12 +48,11 @@ void approachEndGate(ZUQ_Hero& hero) {
     hero.playSound(Sound_GateClose, 1, false);
 }
 
-/// Straight on, whatever he is swiping: a curve that leans towards a side street would meet this
-/// street's own at an angle, and throw him sideways in the outer lanes.
+/// At the street's end the walk goes on into the exit on the side that he is swiping.
 WalkResult walkPastSegment(const ZUQ_Hero& hero, float distance) {
     return hero.PlayerObj->PositionBasedGivenDistBw2Points(hero.pathIDFrFindingPosBasedGivenDist,
                                                            hero.StrtPosIDFrFindingPosBasedGivenDist, distance,
-                                                           hero.PlayerObj->bTraverseReverse, Swipe_Straight);
+                                                           hero.PlayerObj->bTraverseReverse, ZUQ_Hero::nUserInput);
 }
 
 /// The curve's parameter is not its length, so the point may need correcting.

@@ -1,5 +1,4 @@
 #include "screens/drawers.h"
-#include "platform/text.h"
 #include "screens/screen_kit.h"
 
 using namespace screens;
@@ -28,7 +27,6 @@ void screens::drawNoInternetAlert() {
         View::bNoInternetAlert = false;
         return;
     }
-    drawGreyOverlay();
     const Rect board = movedBy(View::rect_PausescreenBG, dx, 0);
     drawPicture(Pictures::_Pause_Bg, board);
 
@@ -38,10 +36,10 @@ void screens::drawNoInternetAlert() {
     drawText(ok.CurrentButtonDimensions, Texts::OK,
              {.size = sizeByLength(Texts::OK), .stroke = 1, .shadow = 1});
 
-    drawText(movedBy(board, 0, -sy(48)), Texts::NoInternet,
-             {.size = fontPixels(20), .color = colors::kYellow, .stroke = 1, .shadow = 1});
+    drawText({board.x + sx(4), board.y - sy(48), board.width - sx(8), board.height}, Texts::NoInternet,
+             {.size = titleSizeByLength(Texts::NoInternet), .color = colors::kYellow, .stroke = 1, .shadow = 1});
     drawText({board.x + sx(20), board.y - sy(7), board.width - sx(40), board.height}, Texts::CheckConnection,
-             {.size = fontPixels(15), .wrap = true, .stroke = 1});
+             {.size = fontPixels(11), .wrap = true, .stroke = 1});
 }
 
 // ---- Achievement reached
@@ -65,12 +63,24 @@ void ZUQ_GameView::achievement_alertdraw(const std::string& name) {
     };
 
     drawPicture(Pictures::_NoMoreLives_BG, at(20, 200, 280, 80));
-    drawPictureInRatio(Pictures::_Achievement, at(2, 185, 50, 50));
+    drawPicture(Pictures::_Achievement, at(2, 185, 50, 50));
     But_achievementalert_close.setY(sy(200) + dy);
     But_achievementalert_close.Draw();
-    drawText(at(55, 211, 210, 22), platform::withMark(Texts::Achievement, '!'),
-             {.size = fontPixels(19), .color = colors::kYellow, .fit = true, .shadow = 2});
-    drawText(at(36, 234, 248, 34), name, {.size = fontPixels(15), .wrap = true, .fit = true, .shadow = 2});
+    drawPicture(Pictures::_ScoreMultiplier, at(95, 203, 20, 20));
+    drawText(at(120, 175, 283, 80), Texts::Achievement + "!",
+             {.size = fontPixels(13),
+              .color = colors::kBlue,
+              .anchor = Anchor::MiddleLeft,
+              .stroke = 2,
+              .strokeColor = colors::kWhite,
+              .shadow = 1,
+              .shadowColor = colors::kWhite});
+    drawText(at(50, 205, 220, 80), name,
+             {.size = fontPixels(12),
+              .color = colors::kYellow,
+              .wrap = true,
+              .stroke = 2,
+              .shadowColor = colors::kWhite});
 }
 
 // ---- The device is too slow

@@ -135,6 +135,7 @@ void ZUQ_Hero::AndroidMobileButtonEvents_Update() {
     if (!platform::backKeyReleased()) return;
     if (View::bNoInternetAlert || View::bUpgradeAlert) return View::NoInternetAlertOkButtonEvents();
     if (View::bpermissionAlert) return closeWhenOpen(View::pAnim_permission);
+    // Behind the rating dialog the post is not drawn, and only its drawer lets it go.
     if (View::bPostFBAlert && !isRateItShown()) return declineFeedPost();
     if (View::bAchievementAlert) return closeWhenOpen(View::pAnim_GAchievement);
     if (View::bHS_asklife) return closeMailBoxWindow();

@@ -1,4 +1,5 @@
 #include "missions/map_api.h"
+#include "platform/preferences.h"
 #include "run/touch_handler.h"
 #include "screens/button_actions.h"
 #include "screens/screen_kit.h"
@@ -79,6 +80,20 @@ void pollLifeRequests() {
     View::timeDiff = now();
 }
 
+/// Once when the progress stops reaching the disk, and once more each time it stops again after
+/// saving came back.
+void warnWhenProgressIsNotSaved() {
+    static bool told = false;
+    if (platform::preferences::areSaved()) {
+        told = false;
+        return;
+    }
+    // Over the loading picture or the intro it would be missed.
+    if (told || View::nScreenMode == Screen_None) return;
+    told = true;
+    View::Start_Toast(Texts::Tst_ProgressNotSaved);
+}
+
 }  // namespace
 
 void ZUQ_GameView::update() {
@@ -92,4 +107,5 @@ void ZUQ_GameView::update() {
     if (bStartAnimMapBtn && bMapButtonAnim && nScreenMode == Screen_MapScreen)
         pMapObj->animMapButton1(pHero->nMissionID + 1);
     if (bLuckyWheel) pLuckyWheel->wheelRotationSpdDataSel();
+    warnWhenProgressIsNotSaved();
 }

@@ -15,34 +15,43 @@ bool isWindowOpen() {
            View::bHS_allshare;
 }
 
-void drawMenuBarButton(ZUQ_Button& button, const std::string& caption) {
+/// The caption's top lies `lift` above the foot of the button's base rectangle.
+void drawMenuBarButton(ZUQ_Button& button, const std::string& caption, float lift) {
     button.Draw();
-    drawText({button.X, button.Y + button.Height, button.Width, sy(11)}, caption,
-             {.size = View::fontSize_HS_MenuBar, .shadow = 2});
+    const float y = button.CurrentButtonDimensions.y + button.OriginalDimensions.height - sy(lift);
+    drawText({button.OriginalDimensions.x, y, sx(50), sy(6)}, caption, {.size = View::fontSize_HS_MenuBar});
 }
 
 void drawMenuBar() {
     const Rect bar = View::rect_HS_MenuBarBg;
     drawPicture(Pictures::_Hs_Menu_Bg, {bar.x, dropIn(sy(500) + bar.height, bar.y), bar.width, bar.height});
-    View::But_HS_Shop.setY(dropIn(sy(575), bar.center().y - sx(27)));
-    View::But_HS_Menu.setY(View::But_HS_Shop.Y);
-    drawMenuBarButton(View::But_HS_Shop, Texts::HS_Shop_Name);
-    drawMenuBarButton(View::But_HS_Menu, Texts::HS_Menu_Name);
+    View::But_HS_Shop.setY(dropIn(sy(575), bar.y + bar.height / 2 - sx(25)));
+    View::But_HS_Menu.setY(View::But_HS_Shop.CurrentButtonDimensions.y + sy(3));
+    drawMenuBarButton(View::But_HS_Shop, Texts::HS_Shop_Name, 1);
+    drawMenuBarButton(View::But_HS_Menu, Texts::HS_Menu_Name, 3);
 }
 
 void drawPlayButtons() {
     ZUQ_Button& chase = View::But_HS_Chase;
     ZUQ_Button& missions = View::But_HS_Missions;
     View::But_HS_Missions_Icon.setY(dropIn(sy(540), sy(312)));
-    missions.setY(View::But_HS_Missions_Icon.Y + sy(63));
+    missions.setY(View::But_HS_Missions_Icon.CurrentButtonDimensions.y + sy(63));
     chase.setX(dropIn(chase.Width + sx(kReferenceWidth), chase.OriginalDimensions.x));
 
     View::But_HS_Missions_Icon.Draw();
     missions.Draw_Button();
     chase.Draw_ButtonModify();
     if (View::bIsEnglishLanguage) return;
-    drawButtonCaption(chase, Texts::HomeScreen_ChaseLableName, 20, colors::kBlack);
-    drawButtonCaption(missions, Texts::HomeScreen_MissionLableName, 16, colors::kBlack);
+    drawText(chase.CurrentButtonDimensions, Texts::HomeScreen_ChaseLableName,
+             {.size = sizeOnButton(chase, fontPixels(12)),
+              .color = colors::kBlack,
+              .angle = chase.fRotationAngle,
+              .pivot = chase.RotationPivot});
+    drawText(missions.CurrentButtonDimensions, Texts::HomeScreen_MissionLableName,
+             {.size = sizeOnButton(missions, View::fontSize_HS_Chase_Mission),
+              .color = colors::kBlack,
+              .wrap = true,
+              .shadow = 0});
 }
 
 /// The badge swells and shrinks once, then rests.
@@ -71,7 +80,8 @@ void drawNewBadge() {
     gui::scaleAround(Vec2(newBadgeScale()), badge.center() + Vec2(sx(5), 0));
     if (View::bIsEnglishLanguage) return drawPicture(Pictures::_Eng_new, badge);
     drawPicture(Pictures::_New, badge);
-    drawText(narrowedBy(badge, sx(7)), Texts::New, {.size = fontPixels(14), .fit = true, .shadow = 2});
+    drawText(badge, Texts::New,
+             {.size = sizeByLength(Texts::New, 10) - 3, .color = colors::kYellow, .shadow = 0});
 }
 
 /// Points a new player at the missions, then at the chase, then at the daily challenge.
@@ -91,7 +101,7 @@ void drawHint() {
 }
 
 int balanceFontSize(int digits) {
-    return std::clamp(23 - 2 * digits, 10, 15);
+    return std::max(21 - 2 * digits, 10);
 }
 
 void drawBalance(Rect rect, int balance, int size) {
@@ -99,12 +109,15 @@ void drawBalance(Rect rect, int balance, int size) {
              {.size = fontPixels(size), .anchor = Anchor::MiddleLeft, .stroke = 1});
 }
 
-void drawLifeCounter() {
+/// The map's board truncates the life figure's size to whole pixels before it follows the heart.
+void drawLifeCounter(bool wholePixelsFirst) {
     ZUQ_Button& heart = View::But_HS_Life;
     heart.Draw();
     View::fontSize_HS_LifeCount = 18 - 2 * digitCount(lifeCount());
+    const float pixels =
+        wholePixelsFirst ? fontPixels(View::fontSize_HS_LifeCount) : sx(View::fontSize_HS_LifeCount);
     drawText(heart.CurrentButtonDimensions, std::to_string(lifeCount()),
-             {.size = sizeOnButton(heart, sx(View::fontSize_HS_LifeCount)), .stroke = 1});
+             {.size = sizeOnButton(heart, pixels), .stroke = 1});
     drawPictureInRatio(Pictures::_Plus_Icon, scaledRect(165.5f, 7, 10, 10));
 }
 
@@ -134,8 +147,8 @@ void drawKeyCounter() {
     drawBalance(View::rect_HS_KeyCount, Constants::nTotKeysCount, View::fontSize_HS_KeyCount);
 }
 
-void drawCounters() {
-    drawLifeCounter();
+void drawCounters(bool wholePixelsFirst = false) {
+    drawLifeCounter(wholePixelsFirst);
     drawCoinCounter();
     drawKeyCounter();
 }
@@ -159,7 +172,7 @@ void drawHomeScreen() {
 void drawMapTopBoard() {
     const Rect top = View::rect_HS_TopFrame;
     drawPicture(Pictures::map_ScoreBoard, {top.x, top.y - 1, top.width, sy(32)});
-    drawCounters();
+    drawCounters(true);
     View::But_Mapback.Draw();
 }
 

@@ -23,19 +23,24 @@ void drawChaseUnlockWindow() {
     const Rect board =
         movedBy(home, tween.easeFunctions(-home.x - 1.25f * home.width, 0, 1, Back_easeOut), 0);
 
-    drawGreyOverlay();
-    drawPicture(Pictures::_NoMoreLives_BG, board);
-    drawPicture(Pictures::_GameIcon, squareAround({board.x + sx(50), board.center().y - sy(1)}, sx(66)));
-    drawText({board.x + sx(88), board.y + sy(14), sx(172), sy(30)}, Texts::ChaseUnlock,
-             {.size = fontPixels(19), .color = colors::kYellow, .fit = true, .shadow = 2});
+    drawPicture(Pictures::_Abort_BG, board);
+    drawPicture(Pictures::_GameIcon, {board.x + sx(14), board.y + sy(26), sx(70), sy(70)});
+    const Rect title{board.x + sx(25), board.y + sy(10), board.width - sx(50), sy(30)};
+    drawText(title, Texts::ChaseUnlock,
+             {.size = View::CalculateFontSize(title, 0.4f, Texts::ChaseUnlock, 2, fontPixels(15), 0.06f),
+              .color = colors::kBlue,
+              .stroke = 3,
+              .strokeColor = colors::kYellow,
+              .shadow = 1});
 
     ZUQ_Button& play = View::But_ChsUnlockAlert_Play;
-    play.setX(board.x + sx(174) - play.Width / 2);
+    play.setX(board.center().x - play.Width / 2);
     play.Draw();
-    drawButtonCaption(play, Texts::Play, 16, colors::kWhite);
+    drawText(play.CurrentButtonDimensions, Texts::Play,
+             {.size = sizeByLength(Texts::Play), .wrap = true, .stroke = 1, .shadow = 1});
 
     ZUQ_Button& close = View::But_ChsUnlockAlert_Close;
-    close.setX(board.xMax() - close.Width - sx(2));
+    close.setX(board.xMax() - close.Width - sx(10));
     close.Draw();
 }
 
@@ -45,19 +50,29 @@ void drawExitAlert() {
         View::bExitAlert = false;
         return;
     }
-    drawGreyOverlay();
     const Rect board = movedBy(View::rect_ExitBg, 0, dy - View::rect_ExitBg.height / 2);
     drawPicture(Pictures::_NoMoreLives_BG, board);
-    drawText({board.x + sx(20), board.y + sy(10), board.width - sx(40), sy(40)}, Texts::AreYouLeave,
-             {.size = fontPixels(20), .color = colors::kYellow, .fit = true, .shadow = 2});
+    const Rect question{board.x + sx(30), board.y + sy(7), board.width - sx(60), sy(40)};
+    drawText(question, Texts::AreYouLeave,
+             {.size = View::CalculateFontSize(question, 0.6f, Texts::AreYouLeave, 0, fontPixels(17), 0.1f),
+              .stroke = 1});
 
-    const auto drawAnswer = [&](ZUQ_Button& button, const std::string& caption) {
-        button.setY(board.yMax() - button.Height - sy(15));
-        button.Draw();
-        if (!View::bIsEnglishLanguage) drawButtonCaption(button, caption, 14, colors::kBlack);
+    ZUQ_Button& ok = View::But_Exit_Ok;
+    ZUQ_Button& cancel = View::But_Exit_Cancel;
+    ok.setY(board.yMax() - ok.Height - sy(10));
+    ok.Draw();
+    cancel.setY(ok.Y);
+    cancel.Draw();
+    if (View::bIsEnglishLanguage) return;
+    // The two buttons are of a size, so one measurement serves both captions.
+    const auto caption = [&](const ZUQ_Button& button, const std::string& text) {
+        drawText(button.CurrentButtonDimensions, text,
+                 {.size = View::CalculateFontSize(cancel.CurrentButtonDimensions, 0.4f, text, fontPixels(1),
+                                                  fontPixels(15), 0.15f),
+                  .color = colors::kBlack});
     };
-    drawAnswer(View::But_Exit_Ok, Texts::OK);
-    drawAnswer(View::But_Exit_Cancel, Texts::Cancel);
+    caption(ok, Texts::OK);
+    caption(cancel, Texts::Cancel);
 }
 
 }  // namespace screens

@@ -7,9 +7,13 @@ namespace {
 static_assert(View::languageRows().size() == View::sLanguages.size(), "every language has a row");
 
 void drawTitle(Rect board) {
-    drawPicture(Pictures::_GlobeIcon, {board.x - sx(10), board.y - sy(10), sx(40), sx(40)});
-    drawText({board.x, board.y + sy(12), board.width, sy(30)}, Texts::Languages,
-             {.size = fontPixels(21), .color = colors::kYellow, .shadow = 2});
+    drawPicture(Pictures::_Shop_ScrollBar, {board.x + sx(4), board.y + sy(5), board.width - sx(8), sy(30)});
+    drawPicture(Pictures::_GlobeIcon, {board.x - sx(10), board.y - sy(10), sx(30), sx(30)});
+    const Rect title{board.x, board.y + sy(5), board.width, sy(30)};
+    drawText(title, Texts::Languages,
+             {.size = View::CalculateFontSize(title, 0.7f, Texts::Languages, fontPixels(10), fontPixels(20),
+                                              0.04f),
+              .shadow = 0});
 }
 
 void drawRow(const ZUQ_Button& button) {
@@ -20,8 +24,9 @@ void drawRow(const ZUQ_Button& button) {
                 centredVertically({row.x + sx(1), 0, sx(15), sx(15)}, row));
     drawText(movedBy(row, sx(25), 0), View::UI_Languages.at(language),
              {.size = fontPixels(15),
-              .color = selected ? colors::kYellow : colors::kWhite,
-              .anchor = Anchor::MiddleLeft});
+              .color = selected ? colors::kWhite : colors::kYellow,
+              .anchor = Anchor::MiddleLeft,
+              .shadow = 0});
 }
 
 }  // namespace
@@ -32,7 +37,8 @@ void ZUQ_GameView::drawLanguageWindow() {
     drawTitle(rect_LanguageWindow);
     for (const ZUQ_Button* row : languageRows()) drawRow(*row);
     But_Language_OK.Draw();
-    drawButtonCaption(But_Language_OK, Texts::OK, 14, colors::kWhite);
+    drawText(But_Language_OK.CurrentButtonDimensions, Texts::OK,
+             {.size = sizeByLength(Texts::OK, 2), .shadow = 0});
     if (bCanLanguageWindowLoadingDraw) draw_LanguageChangingLoadingCircle();
 }
 

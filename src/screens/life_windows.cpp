@@ -4,30 +4,33 @@
 
 #include "screens/drawers.h"
 #include "screens/screen_kit.h"
-#include "social/social_prompts.h"
 #include "store/life_calc.h"
 
 using namespace screens;
 
 namespace {
 
-void drawLifeOffer(ZUQ_Button& button, float y, const std::string& icon, const std::string& caption) {
+void drawLifeOffer(ZUQ_Button& button, float y, const std::string& icon, const std::string& caption,
+                   float size) {
     button.setY(y);
     button.Draw();
-    if (!View::bIsEnglishLanguage) drawButtonOffer(button, icon, caption);
+    if (View::bIsEnglishLanguage) return;
+    const Rect face = button.CurrentButtonDimensions;
+    const Rect full = button.OriginalDimensions;
+    drawPicture(icon, {face.x + sx(8), face.y + sy(10), sx(20), sy(20)});
+    drawText({face.x + sx(28), face.y, full.width - sx(36), full.height}, caption,
+             {.size = fontPixels(size), .color = colors::kBlack, .wrap = true});
 }
 
 void drawNextLifeTimer(Rect board) {
-    const Rect plate{board.center().x - sx(55), board.y + sy(136), sx(110), sy(26)};
-    drawPlate(plate);
-    ZUQ_LifeCalc& lives = *hero().pZUq_LifeCalc;
-    if (lifeCount() >= lives.nTotGivenLifeCount)
-        return drawText(plate, Texts::LifeFull, {.size = fontPixels(17)});
+    const Vec2 at{board.center().x, board.center().y - sy(10)};
+    const Rect heart{at.x - sx(40), at.y, sx(30), sx(30)};
+    drawPicture(Pictures::_Life, heart);
+    drawText(heart, "+1", {.size = fontPixels(12), .color = colors::kYellow, .stroke = 1, .shadow = 2});
 
-    drawLifeBadge({plate.x + sx(18), plate.center().y}, 1);
-    const auto seconds = static_cast<long long>(lives.getRemainingTimeFrLifeAdding());
-    drawText(movedBy(plate, sx(13), 0), fmt::format("{}:{:02}", seconds / 60, seconds % 60),
-             {.size = fontPixels(17)});
+    const auto seconds = static_cast<long long>(hero().pZUq_LifeCalc->getRemainingTimeFrLifeAdding());
+    drawText({at.x - sx(85), at.y, sx(200), sx(30)}, fmt::format("{} : {:02}", seconds / 60, seconds % 60),
+             {.size = fontPixels(13), .shadow = 2});
 }
 
 /// Dims the screen and slides the shared window in from `fromX`. False once it has left again.
@@ -39,32 +42,33 @@ bool slideMailBoxWindow(float fromX, float seconds) {
     return true;
 }
 
-void drawMailBoxFrame(const std::string& title, const char* icon) {
+void drawMailBoxFrame(const std::string& title, float titleStroke, const char* icon, Vec2 iconSize) {
     const Rect board = View::rect_MailBoxWin;
     const Rect name = View::rect_MailBoxName;
     drawPicture(Pictures::_SettingsBg, board);
-    drawPicture(icon, {board.x - sx(10), board.y - sy(10), sx(44), sx(44)});
-    drawText({board.x + sx(40), name.y, board.width - sx(80), name.height}, title,
-             {.size = fontPixels(21), .color = colors::kYellow, .fit = true, .shadow = 2});
+    gui::drawTexture({board.x + sx(5), name.y, board.width - sx(11), name.height}, View::Drawrect_clr1);
+    drawPicture(icon, {board.x - sx(10), board.y - sy(10), sx(iconSize.x), sy(iconSize.y)});
+
+    const Rect room{board.x + sx(25), name.y, board.width - sx(50), name.height};
+    drawText({board.x + sx(48), name.y, name.width, name.height}, title,
+             {.size = View::CalculateFontSize(room, 0.5f, title, fontPixels(1), fontPixels(30), 0.06f),
+              .color = colors::kYellow,
+              .stroke = titleStroke,
+              .shadow = 4});
 
     View::But_MailBox_Close.setX(board.xMax() - sx(35));
     View::But_MailBox_Close.Draw_Button();
 }
 
 void drawListActions(ZUQ_Button& accept, const std::string& acceptCaption, ZUQ_Button& checkAll) {
-    const auto draw = [](ZUQ_Button& button, float x, const std::string& caption) {
+    const auto draw = [](ZUQ_Button& button, float x, const std::string& caption, bool wrap) {
         button.setX(View::rect_MailBoxWin.x + sx(x));
-        // A disabled button is translucent, and stands on the window's frame.
-        if (!button.isEnable) {
-            const gui::SavedState saved;
-            gui::setColor(colors::kBlack);
-            gui::drawTexture(button.hitArea(), button.pTexture);
-        }
         button.Draw_Button();
-        drawButtonCaption(button, caption, 14, colors::kBlack);
+        drawText(button.CurrentButtonDimensions, caption,
+                 {.size = sizeByLength(caption, 5), .color = colors::kBlack, .wrap = wrap, .stroke = 1});
     };
-    draw(accept, 13, acceptCaption);
-    draw(checkAll, 163, Texts::CheckAll);
+    draw(accept, 13, acceptCaption, false);
+    draw(checkAll, 163, Texts::CheckAll, true);
 }
 
 }  // namespace
@@ -93,20 +97,21 @@ void screens::drawNoMoreLivesWindow() {
     drawPicture(Pictures::_AlertBoard_Green, board);
     drawPicture(Pictures::_Abort_LifeIcon, {board.x - sx(46) / 3, board.y - sy(35) / 3, sx(44), sx(44)});
     const std::string& title = lifeCount() < 1 ? Texts::NoMoreLives : Texts::RemainingLives;
-    drawText({board.x + sx(38), board.y + sy(7), board.width - sx(76), sy(40)}, title,
-             {.size = fontPixels(21), .color = colors::kYellow, .fit = true, .shadow = 2});
+    drawText({board.center().x - sx(25), board.y + sy(7), sx(50), sy(40)}, title,
+             {.size = titleSizeByLength(title), .color = colors::kYellow, .shadow = 4});
 
     const Rect heart = movedBy(View::rect_NoMoreLivs_Heart, 0, dy);
     drawPicture(Pictures::_Life, heart);
     drawText(heart, std::to_string(lifeCount()),
-             {.size = fontPixels(34 - 3 * digitCount(lifeCount())), .stroke = 2, .shadow = 1});
+             {.size = fontPixels(22 - 2 * digitCount(lifeCount())), .stroke = 1, .shadow = 1});
 
     View::But_NoLives_Close.setY(View::But_NoLives_Close.OriginalDimensions.y + dy);
     View::But_NoLives_Close.Draw();
     const float offersY = board.yMax() - View::But_NoLives_AskFriends.Height / 2 - sy(6);
-    drawLifeOffer(View::But_NoLives_AskFriends, offersY, Pictures::_Life, Texts::AskFriends);
-    drawLifeOffer(View::But_NoLives_GetFree, offersY, shopPicture("WatchVideo"), Texts::GetFree);
-    drawNextLifeTimer(board);
+    drawLifeOffer(View::But_NoLives_AskFriends, offersY, Pictures::_Life, Texts::AskFriends, 8);
+    drawLifeOffer(View::But_NoLives_GetFree, offersY, shopPicture("WatchVideo"), Texts::GetFree, 7);
+
+    if (lifeCount() < hero().pZUq_LifeCalc->nTotGivenLifeCount) drawNextLifeTimer(board);
 }
 
 void screens::drawMailBoxWindow() {
@@ -114,7 +119,7 @@ void screens::drawMailBoxWindow() {
         View::bHS_mailbox = false;
         return View::But_HS_FreeLife.ResetAnimationDatas();
     }
-    drawMailBoxFrame(Texts::MailBox, Pictures::_Email);
+    drawMailBoxFrame(Texts::MailBox, 0, Pictures::_Email, {40, 40});
     if (isLoggedIn() && !View::listAskSend.empty() && !View::dMailBoxisLoading)
         drawListActions(View::But_Mail_Accept, Texts::Accept, View::But_Mail_CheckAll);
     View::MailBoxWindowDataSelection();
@@ -125,7 +130,7 @@ void screens::drawSendLifeWindow() {
         View::bHS_sendlife = false;
         return View::But_HS_FreeLife.ResetAnimationDatas();
     }
-    drawMailBoxFrame(Texts::SendLife, Pictures::_SendLife);
+    drawMailBoxFrame(Texts::SendLife, 1, Pictures::_SendLife, {40, 40});
     if (hasFriends()) drawListActions(View::But_SendLife_Accept, Texts::Send, View::But_SendLife_CheckAll);
     View::SendLifeWindowDataSelection();
 }
@@ -135,7 +140,7 @@ void screens::drawAskLifeWindow() {
         View::bHS_asklife = false;
         return View::NoMoLiveAlertScreen();
     }
-    drawMailBoxFrame(Texts::AskLife, Pictures::_Abort_LifeIcon);
+    drawMailBoxFrame(Texts::AskLife, 1, Pictures::_Abort_LifeIcon, {50, 40});
     if (hasFriends()) drawListActions(View::But_AskLife_Accept, Texts::Ask, View::But_AskLife_CheckAll);
     View::AskLifeWindowDataSelection();
 }

@@ -1,7 +1,8 @@
 // The counters and buttons round the store's 3D wheel.
 
+#include <optional>
+
 #include "platform/rendering.h"
-#include "platform/text.h"
 #include "screens/screen_kit.h"
 #include "store/lucky_wheel.h"
 
@@ -46,25 +47,24 @@ void drawButtons() {
 
 void drawWheelTexts() {
     const ZUQ_LuckyWheel& wheel = *View::pLuckyWheel;
-    const auto drawOnPlate = [](Rect plate, const std::string& text) {
-        drawPlate(plate);
-        drawText(narrowedBy(plate, sx(12)), text,
-                 {.size = fontPixels(22), .color = colors::kYellow, .fit = true});
-    };
-    drawOnPlate(scaledRect(80, 60, 160, 32), wheel.LuckyOfffer);
+    const TextLook look{.size = fontPixels(16), .shadow = 2};
+    drawText({sx(140), View::rect_Lw_bottom.y - sy(22), sx(40), sy(25)}, wheel.LuckyOfffer, look);
     if (wheel.nWheelRotationState == Wheel_TurningBack || wheel.nWheelRotationState == Wheel_Coasting)
-        drawOnPlate(scaledRect(70, 236, 180, 32), wheel.LuckyState);
+        drawText(scaledRect(140, 240, 40, 25), wheel.LuckyState, look);
 }
 
 /// Offsets are reference units from the figure's rectangle.
 struct BalanceLayout {
     float boardX, boardWidth, iconX, figureX;
+    std::optional<float> iconY;  ///< centred on the board when not given
 };
 
 void drawBalance(Rect place, int balance, const char* icon, Vec2 iconSize, BalanceLayout layout) {
     const Rect board{place.x + sx(layout.boardX), place.y - sy(3), sx(layout.boardWidth), sy(25)};
     drawPicture(Pictures::_Button_Blue, board);
-    drawPicture(icon, centredVertically({place.x + sx(layout.iconX), 0, iconSize.x, iconSize.y}, board));
+    const Rect iconRect{place.x + sx(layout.iconX), 0, iconSize.x, iconSize.y};
+    drawPicture(icon, layout.iconY ? movedBy(iconRect, 0, place.y + sy(*layout.iconY))
+                                   : centredVertically(iconRect, board));
     drawText(movedBy(place, sx(layout.figureX), 0), std::to_string(balance),
              {.size = View::findFontSize_In_PurchaseWindow(digitCount(balance)),
               .color = {0.96f, 0.93f, 0.47f},
@@ -74,7 +74,7 @@ void drawBalance(Rect place, int balance, const char* icon, Vec2 iconSize, Balan
 void drawAlertButton(ZUQ_Button& button, float dx, const std::string& caption) {
     button.setX(button.OriginalDimensions.x + dx);
     button.Draw_Button();
-    drawButtonCaption(button, caption, 14, colors::kWhite);
+    drawText(button.CurrentButtonDimensions, caption, {.size = sizeByLength(caption), .shadow = 1.25f});
 }
 
 }  // namespace
@@ -95,8 +95,8 @@ void ZUQ_GameView::draw_LuckyWheelWindow() {
     if (!pHero->pBezierAnimation_Group.empty()) pHero->BezierMovementGroupAnimation();
     drawWheelTexts();
 
-    drawBalance(rect_Lifecount_Lw, lifeCount(), Pictures::_Life, {sx(32), sy(32)},
-                {.boardX = -11, .boardWidth = 60, .iconX = -26, .figureX = 0});
+    drawBalance(rect_Lifecount_Lw, lifeCount(), Pictures::_Life, {sx(32), rect_Lifecount_Lw.height + sy(12)},
+                {.boardX = -11, .boardWidth = 60, .iconX = -26, .figureX = 0, .iconY = -7});
     drawBalance(rect_Keycount_Lw, Constants::nTotKeysCount, Pictures::_KeyImg, {sx(33), sy(30)},
                 {.boardX = -18, .boardWidth = 60, .iconX = -30, .figureX = -7});
     drawBalance(rect_Coincount_Lw, Constants::nTotNoOfCoins, Pictures::_CoinImg, Vec2(sx(30)),
@@ -110,16 +110,15 @@ void ZUQ_GameView::draw_NoSpinAlert() {
         pLuckyWheel->bNoSpinAlert = false;
         return;
     }
-    drawGreyOverlay();
     const Rect board = movedBy(rect_PausescreenBG, dx, 0);
     drawPicture(Pictures::_AlertBoard_Blue, board);
     drawAlertButton(But_Upgrade_Store, dx, Texts::StoreLableName);
     drawAlertButton(But_Upgrade_Cancel, dx, Texts::Later);
     drawText({board.x + sx(2), board.y + sy(10), board.width, sy(50)},
-             platform::withMark(Texts::SpinsAvailable, ':') + std::to_string(pHero->nLuckyWheel_SpinCount),
+             Texts::SpinsAvailable + " : " + std::to_string(pHero->nLuckyWheel_SpinCount),
              {.size = fontPixels(20), .stroke = 1, .shadow = 1});
-    drawText({board.x + sx(6), board.y + sy(60), board.width - sx(12), sy(30)}, platform::withMark(Texts::GetMore, '?'),
-             {.size = fontPixels(17), .color = colors::kYellow, .wrap = true, .stroke = 1});
+    drawText({board.x + sx(6), board.y + sy(60), board.width - sx(12), sy(30)}, Texts::GetMore + "? ",
+             {.size = fontPixels(14), .color = colors::kYellow, .wrap = true, .stroke = 1});
 }
 
 void ZUQ_GameView::NoSpinCloseButEvents() {

@@ -1,5 +1,7 @@
 // The panel that drops in with a level's goal, waits for a tap, and starts the run as it leaves.
 
+#include <span>
+
 #include "missions/missions.h"
 #include "opponents/ai_player.h"
 #include "opponents/ai_player_anim_state_ctrl.h"
@@ -56,8 +58,8 @@ void startRun() {
 // ---- The goal
 
 void drawHeading(Rect panel, int size) {
-    drawText({panel.x + sx(10), panel.y + sy(3), panel.width - sx(20), sy(22)}, View::MissionInfo,
-             {.size = size, .fit = true, .shadow = 2});
+    drawText(panel, View::MissionInfo,
+             {.size = size, .anchor = Anchor::UpperCenter, .wrap = true, .shadow = 2});
 }
 
 void drawWordGoal(Rect panel) {
@@ -68,32 +70,53 @@ void drawWordGoal(Rect panel) {
 
 void drawCatchGoal(Rect panel) {
     const bool firstLesson = hero().nMissionID == Tutorial_Chase;
-    drawPicture(firstLesson ? Pictures::_GameIcon : Constants::AIPlayer_FacePicx.at(hero().nAIPlayerIndex),
-                squareAround({panel.x + sx(57), panel.center().y}, sx(68)));
-    drawText({panel.x + sx(100), panel.y, panel.width - sx(115), panel.height}, View::MissionInfo,
-             {.size = fontPixels(19), .wrap = true, .fit = true, .shadow = 2});
+    if (firstLesson)
+        drawPicture(Pictures::_GameIcon,
+                    centredVertically({panel.x + sx(35), 0, sx(80), sx(80)},
+                                      {panel.x, panel.y - sy(13), panel.width, panel.height * 1.2f}));
+    else
+        drawPicture(Constants::AIPlayer_FacePicx.at(hero().nAIPlayerIndex),
+                    centredVertically({panel.x + sx(25), 0, sx(64), sx(64)}, panel));
+
+    const float indent = sx(firstLesson ? 80 : 90);
+    const Rect text{panel.x + indent, panel.y, panel.width - indent, panel.height};
+    drawText(text, View::MissionInfo,
+             {.size = View::CalculateFontSize(text, 0.7f, View::MissionInfo, 0, fontPixels(17), 0.01f),
+              .wrap = true,
+              .shadow = 2});
 }
 
-/// The line under the heading.
-Rect goalLine(Rect panel) {
-    return {panel.x + sx(10), panel.y + sy(25), panel.width - sx(20), sy(50)};
-}
-
-void drawItemCount(Rect place, const std::string& picture, int target) {
-    drawIconAndText(place, picture, sx(46), "×" + std::to_string(target),
-                    {.size = fontPixels(30), .shadow = 2});
+/// A box in the line under the heading, by reference x and width.
+Rect goalBox(Rect panel, float x, float width) {
+    return {sx(x), panel.y + sy(25), sx(width), sy(50)};
 }
 
 void drawItemKinds(Rect panel) {
+    struct Group {
+        float countX, timesX, timesWidth, pictureX;
+    };
+    static constexpr Group kThreeKinds[] = {{8, 17, 80, 64}, {110, 120, 80, 159.5f}, {204, 213, 80, 258.5f}};
+    static constexpr Group kTwoKinds[] = {{25, 20, 130, 90}, {175, 170, 130, 245}};
+
     const ZUQ_Missions& level = hero().pMissionData;
-    const int kinds = level.nNumOfMultipleCollection == 3 ? 3 : 2;
-    Rect place = goalLine(panel);
-    place.width /= kinds;
-    for (int kind = 0; kind < kinds; ++kind, place.x += place.width) {
+    const auto groups = level.nNumOfMultipleCollection == 3 ? std::span<const Group>(kThreeKinds)
+                                                            : std::span<const Group>(kTwoKinds);
+    for (std::size_t kind = 0; kind < groups.size(); ++kind) {
+        const Group& group = groups[kind];
         const auto& item = level.nMultipleCollectionDatas[kind];
-        drawItemCount(narrowedBy(place, sx(4)), Constants::collectionItemsImg.at(item[MCD_ObjType]),
-                      item[MCD_Target]);
+        drawText(goalBox(panel, group.countX, 50), std::to_string(item[MCD_Target]),
+                 {.size = fontPixels(30)});
+        drawText(goalBox(panel, group.timesX, group.timesWidth), "x", {.size = fontPixels(15)});
+        drawPicture(Constants::collectionItemsImg.at(item[MCD_ObjType]), goalBox(panel, group.pictureX, 50));
     }
+}
+
+void drawItemCount(Rect panel) {
+    const int target = hero().pMissionData.nTargetCount;
+    const Rect count = goalBox(panel, 105 - 5 * std::min(digitCount(target), 3), 60);
+    drawText(count, std::to_string(target), {.size = fontPixels(30), .shadow = 2});
+    drawText(goalBox(panel, 150, 20), "x", {.size = fontPixels(15), .shadow = 2});
+    drawPicture(View::pMissionInfo_TextureName, centredVertically(scaledSquare(175, 0, 40), count));
 }
 
 void drawGoal(Rect panel) {
@@ -105,11 +128,8 @@ void drawGoal(Rect panel) {
     switch (kind) {
         case MT_MultipleCollection: return drawItemKinds(panel);
         case MT_BringBackHere:
-            return drawPicture(View::pMissionInfo_TextureName,
-                               squareAround(goalLine(panel).center(), sx(50)));
-        default:
-            return drawItemCount(goalLine(panel), View::pMissionInfo_TextureName,
-                                 hero().pMissionData.nTargetCount);
+            return drawPictureInRatio(View::pMissionInfo_TextureName, goalBox(panel, 135, 50));
+        default: return drawItemCount(panel);
     }
 }
 

@@ -59,13 +59,15 @@ void ZUQ_GameView::drawNickNameWindow() {
     drawGreyOverlay();
     Rect& window = rectNickNameAlert;
     window.y = sy(160) + pAnim_MailBox.easeFunctions(-(sy(160) + window.height), 1, 1, Back_easeOut);
-    drawPicture(Pictures::_SaveMeBG, scaledAboutCentre(window, 1.15f));
-    drawText({window.x, window.y + sy(12), window.width, sy(30)}, Texts::NickName,
-             {.size = fontPixels(21), .color = colors::kYellow, .fit = true, .shadow = 2});
-    drawNameField({window.x + sx(30), window.y + sy(50), sx(120), sy(25)});
+    gui::drawTexture(window, Nickname_clr);
+    pZuq_Textures->drawBorder(window, kBorderPixels, Border_White);
+    drawText({window.x + sx(30), window.y + sy(15), sx(120), sy(30)}, Texts::NickName,
+             {.size = fontPixels(15), .color = colors::kYellow, .shadow = 0});
+    drawNameField({window.x + sx(30), window.y + sy(55), sx(120), sy(22)});
 
     btnNickNameOk.setY(window.y + sy(85));
     btnNickNameOk.Draw_Button();
-    drawButtonCaption(btnNickNameOk, Texts::OK, 15, colors::kWhite);
+    drawText(btnNickNameOk.CurrentButtonDimensions, Texts::OK,
+             {.size = sizeByLength(Texts::OK), .color = colors::kYellow, .shadow = 0});
     if (bNickNameHandTap) drawHandHint(pZUQ_Sprites_NickName_HandTap, fNickNameTap_StrtTime);
 }

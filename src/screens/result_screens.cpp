@@ -38,7 +38,8 @@ void drawCountUp(Rect rect, int smallestSize, float angle) {
         {.size = fontPixels(smallestSize + std::max(0, 8 - digitCount(score))), .shadow = 2, .angle = angle});
 }
 
-/// The hero goes in first, so that his gestures never hide a figure.
+/// The hero goes in right after the background: drawn over the figures, his cap would hide the
+/// start of the chase's "Distance".
 void drawStage() {
     drawPicture(Pictures::_GameOver_BG, View::rect_GameoverBg);
     if (gui::isRepaint() && View::is3dObjNeeded) View::resultCamera.get<platform::Camera>()->render();
@@ -75,15 +76,9 @@ void drawSkipButton() {
 }
 
 void drawMissionFailed() {
-    drawText(scaledRect(95, 218, 125, 48),
+    drawText(scaledRect(97, 240, 80, 40),
              View::bIsEnglishLanguage ? "Mission\n\tFailed" : Texts::MissionFailed,
-             {.size = fontPixels(22),
-              .color = colors::kYellow,
-              .wrap = true,
-              .fit = true,
-              .shadow = 3,
-              .angle = -8,
-              .pivot = {0.5f, 0.5f}});
+             {.size = fontPixels(19), .color = colors::kYellow, .wrap = true, .shadow = 2, .angle = -15});
     View::draw_MissionGameOverScreen();
     View::draw_KeyCoinLife_Datas();
 
@@ -96,7 +91,7 @@ void drawMissionFailed() {
 // ---- The end of a chase
 
 void drawTilted(Rect rect, const std::string& text, int size, Color color) {
-    drawText(rect, text, {.size = size, .color = color, .fit = true, .shadow = 2, .angle = kChaseTilt});
+    drawText(rect, text, {.size = size, .color = color, .shadow = 2, .angle = kChaseTilt});
 }
 
 void drawChaseScore() {
@@ -110,9 +105,9 @@ void drawChaseScore() {
 
 void drawChaseDistance() {
     const int metres = static_cast<int>(hero().PlayerObj->fTotDistTraveled);
-    drawTilted(scaledRect(204, 290, 52, 40), Texts::Distance, fontPixels(12), colors::kYellow);
-    drawTilted(scaledRect(206, 303, 52, 40), std::to_string(metres), fontPixels(16), colors::kWhite);
-    drawTilted(scaledRect(208, 314, 52, 40), Texts::Meters, fontPixels(10), colors::kWhite);
+    drawTilted(scaledRect(183, 290, 80, 40), Texts::Distance, sizeByLength(Texts::Distance), colors::kYellow);
+    drawTilted(scaledRect(191, 310, 70, 30), std::to_string(metres), fontPixels(11), colors::kWhite);
+    drawTilted(scaledRect(189, 314, 80, 40), Texts::Meters, fontPixels(9), colors::kWhite);
 }
 
 void drawStandingFaces() {

@@ -110,8 +110,6 @@ bool screens::canEndBringBackDemonstration() {
 }
 
 void screens::endBringBackDemonstration() {
-    // The lesson's clock stood still while it explained the map.
-    hero().delayRunTimers(now() - View::fBringBack_Demo__TaptoContinue_StartTime);
     View::bBringBackDemoTapToContinueAlert = false;
     View::freezeGame(false);
 }

@@ -11,9 +11,8 @@ namespace {
 void drawPauseButton(ZUQ_Button& button, float y, const std::string& caption) {
     button.setY(y);
     button.Draw();
-    drawText(
-        {button.X - sx(9), button.CurrentButtonDimensions.y + button.Height, button.Width + sx(18), sy(20)},
-        caption, {.size = fontPixels(14), .fit = true, .shadow = 1.5f});
+    drawText({button.X, button.CurrentButtonDimensions.y + button.Height, button.Width, sy(20)}, caption,
+             {.size = sizeByLength(caption), .shadow = 1.5f});
 }
 
 void drawAbortAlert() {
@@ -23,20 +22,24 @@ void drawAbortAlert() {
         View::bAbortAlert = false;
         return;
     }
-    drawGreyOverlay();
     const Rect board = movedBy(View::rect_AbortBg, dx, 0);
     drawPicture(Pictures::_Abort_BG, board);
     drawPicture(Pictures::_Abort_LifeIcon, {board.x - sx(46) / 3, board.y - sy(35) / 3, sx(46), sy(35)});
-    drawText({board.x + sx(20), board.y + sy(7), board.width - sx(40), sy(40)}, Texts::AreYouSure,
-             {.size = fontPixels(19), .color = colors::kYellow, .fit = true, .shadow = 2});
+    drawText({board.center().x - sx(25), board.y + sy(7), sx(50), sy(40)}, Texts::AreYouSure,
+             {.size = fontPixels(16), .stroke = 2, .shadow = 1});
     drawPicture(Pictures::_Abort_Life, movedBy(View::rect_Abort_Heart, dx, 0));
 
     for (ZUQ_Button* button : {&View::But_Abort_Cancel, &View::But_Abort_Ok}) {
         button->setX(button->OriginalDimensions.x + dx);
         button->Draw();
     }
-    drawButtonCaption(View::But_Abort_Cancel, Texts::Cancel, 14, colors::kBlack);
-    drawButtonCaption(View::But_Abort_Ok, Texts::OK, 14, colors::kBlack);
+    const Rect cancel = View::But_Abort_Cancel.CurrentButtonDimensions;
+    drawText(
+        cancel, Texts::Cancel,
+        {.size = View::CalculateFontSize(cancel, 0.4f, Texts::Cancel, fontPixels(1), fontPixels(15), 0.15f),
+         .color = colors::kBlack});
+    drawText(View::But_Abort_Ok.CurrentButtonDimensions, Texts::OK,
+             {.size = sizeByLength(Texts::OK, 3), .color = colors::kBlack});
 }
 
 }  // namespace
@@ -53,8 +56,8 @@ void drawPauseScreen() {
     const Rect home = View::rect_PausescreenBG;
     const Rect board{home.x, drop * home.y, home.width, home.height};
     drawPicture(Pictures::_Pause_Bg, board);
-    drawText({board.x, drop * (home.y + sy(10)), board.width, sy(40)}, Texts::Paused,
-             {.size = fontPixels(24), .color = colors::kYellow, .shadow = 2});
+    drawText({board.center().x - sx(60), drop * (home.y + sy(10)), sx(120), sy(40)}, Texts::Paused,
+             {.size = fontPixels(20), .color = colors::kYellow, .strokeColor = colors::kYellow, .shadow = 1});
 
     const float buttonsY = board.center().y - sy(14);
     drawPauseButton(View::But_Pause_Boost, buttonsY, Texts::BoostLableName);
@@ -66,7 +69,7 @@ void drawPauseScreen() {
 
 void drawLevelUpScreen() {
     View::But_Levelupscreen_Play.Draw_Button();
-    drawTapPrompt();
+    drawText(scaledRect(35, 320, 250, 100), Texts::Tap, {.size = fontPixels(18), .stroke = 2});
 }
 
 void drawCountDown() {
@@ -91,7 +94,7 @@ void drawMissionEndText() {
         return;
     }
     drawText(movedBy(View::rect_AlertSize, dx, 0), View::sAlertText,
-             {.size = View::nSizeAlertText, .stroke = 3, .shadow = 4});
+             {.size = View::nSizeAlertText, .stroke = 1, .shadow = 1});
     if (!tween.isReverse &&
         now() - View::fOutOfEnergyTextAlert_StrtTime > View::fOutOfEnergyTextAlert_TotTime)
         tween.restartReversed();

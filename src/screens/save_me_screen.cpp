@@ -1,5 +1,7 @@
 // The offer to run on after a crash, and the screen for a player who lacks the keys for it.
 
+#include <algorithm>
+
 #include "screens/drawers.h"
 #include "screens/screen_kit.h"
 
@@ -11,16 +13,16 @@ void drawKeyBalance(Rect board, float dy) {
     drawPicture(Pictures::_KeyImg, {board.xMax() - sx(72), board.y + sy(11), sx(20), sy(20)});
     ZUQ_Button& counter = View::But_Survive_TotKey;
     counter.setY(counter.OriginalDimensions.y + dy);
-    drawText(movedBy(counter.hitArea(), sx(2), -sy(0.5f)), std::to_string(Constants::nTotKeysCount),
-             {.size = fontPixels(12), .stroke = 1.5f, .shadow = 0.5f});
+    drawText(counter.hitArea(), std::to_string(Constants::nTotKeysCount),
+             {.size = fontPixels(10), .stroke = 1.5f, .shadow = 0.5f});
 }
 
 /// The offer's clock starts when the window has arrived.
 void drawOfferTimer(float dy) {
     const Rect title = movedBy(View::pSaveMeText.getContainerDimensions(), 0, dy);
     if (!View::bIsEnglishLanguage)
-        drawText(movedBy(narrowedBy(title, sx(7)), 0, -sy(3)), Texts::SaveMe,
-                 {.size = fontPixels(21), .color = colors::kYellow, .fit = true, .shadow = 2});
+        drawText(movedBy(title, 0, sy(5)), Texts::SaveMe,
+                 {.size = fontPixels(15), .color = colors::kGreen, .stroke = 1.5f, .shadow = 0.5f});
 
     if (!View::pAnim_HS_menuBG.isAnimFinished()) {
         if (View::bIsEnglishLanguage) drawPicture(Pictures::_SaveMeGreen, title);
@@ -35,18 +37,29 @@ void drawOfferTimer(float dy) {
 }
 
 void drawVideoCaption(const ZUQ_Button& button) {
-    drawButtonOffer(button, shopPicture("WatchVideo"), Texts::WatchVideo);
+    const Rect face = button.CurrentButtonDimensions;
+    const Rect full = button.OriginalDimensions;
+    drawPicture(shopPicture("WatchVideo"), centredVertically({face.x + sx(8), 0, sx(20), sx(20)}, face));
+    drawText({face.x + sx(28), face.y, full.width - sx(36), full.height}, Texts::WatchVideo,
+             {.size = sizeByLength(Texts::WatchVideo), .color = colors::kBlack, .wrap = true});
 }
 
 void drawRevivePrice(const ZUQ_Button& button) {
-    drawIconAndText(movedBy(narrowedBy(button.CurrentButtonDimensions, sx(8)), 0, -sy(1)), Pictures::_KeyImg,
-                    sx(28), std::to_string(Constants::nNoOfKeysToRevive),
-                    {.size = sizeOnButton(button, sx(22)), .color = colors::kBlack});
+    const int digits = digitCount(Constants::nNoOfKeysToRevive);
+    const Rect key{button.X + sx(39.5f + digits), 0, sx(20), sx(20)};
+    View::pZuq_Textures->DrawTexture(
+        Pictures::_KeyImg, centredVertically(key, button.CurrentButtonDimensions), 75, {0.5f, 0.5f});
+    drawText(movedBy(button.hitArea(), sx(digits - 43), 0), std::to_string(Constants::nNoOfKeysToRevive),
+             {.size = sizeOnButton(button, sx(std::max(12, 21 - 2 * digits))),
+              .color = colors::kBlack,
+              .anchor = Anchor::MiddleRight,
+              .stroke = 3,
+              .strokeColor = colors::kWhite});
 }
 
 void drawReviveButtons(Rect board) {
     const float middle = board.center().x;
-    const float y = board.y + sy(91);
+    const float y = board.y + sy(95);
     ZUQ_Button& useKey = View::But_Survive_UseKey;
     if (isSaveMeVideoOffered()) {
         ZUQ_Button& video = View::But_Survive_Watchvideo;
@@ -64,8 +77,10 @@ void drawReviveButtons(Rect board) {
 }
 
 void drawKeyOffer(Rect board) {
-    drawIconAndText({board.x, board.y + sy(44), board.width, sy(44)}, shopPicture("PouchOfkeys"), sx(56),
-                    "+" + std::to_string(View::kKeysPerVideo), {.size = fontPixels(26), .stroke = 2});
+    const Rect keys{board.center().x - sx(50), board.y + sy(50), sx(40), sx(40)};
+    drawPicture(shopPicture("PouchOfkeys"), keys);
+    drawText({keys.xMax() + sx(5), keys.y, sx(60), keys.height}, "+" + std::to_string(View::kKeysPerVideo),
+             {.size = fontPixels(22), .anchor = Anchor::MiddleLeft, .stroke = 2});
     View::But_NotEnoughKeys_Offer.Draw();
     drawVideoCaption(View::But_NotEnoughKeys_Offer);
 }
@@ -87,8 +102,8 @@ void drawNotEnoughKeysScreen() {
     drawPicture(Pictures::_NotEnoughKeys_BG, board);
     drawPictureInRatio(Pictures::_KeyImg, {board.x - sx(37) / 3, board.y - sy(30) / 3, sx(50), sy(50)});
     View::But_NotEnoughKeys_Close.Draw();
-    drawText({board.x + sx(38), board.y + sy(8), board.width - sx(76), sy(36)}, Texts::NotEnoughKeys,
-             {.size = fontPixels(20), .color = colors::kYellow, .fit = true, .shadow = 2});
+    drawText({board.center().x - sx(25), board.y + sy(18), sx(50), sy(40)}, Texts::NotEnoughKeys,
+             {.size = titleSizeByLength(Texts::NotEnoughKeys, 3), .color = colors::kYellow, .shadow = 4});
     drawKeyOffer(board);
 }
 

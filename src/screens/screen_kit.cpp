@@ -89,24 +89,6 @@ void drawHandHint(ZUQ_Sprites& hand, float& cycleStart) {
         cycleStart = now();
 }
 
-void drawButtonCaption(const ZUQ_Button& button, const std::string& caption, float size, Color color) {
-    const gui::SavedState saved;
-    if (button.fRotationAngle != 0)
-        gui::rotateAround(button.fRotationAngle, pivotOf(button.hitArea(), button.RotationPivot));
-    drawText(movedBy(narrowedBy(button.CurrentButtonDimensions, sx(7)), 0, -sy(1)), caption,
-             {.size = sizeOnButton(button, sx(size)),
-              .color = color,
-              .fit = true,
-              .shadow = color == colors::kBlack ? 0.0f : 2.0f});
-}
-
-void drawButtonOffer(const ZUQ_Button& button, const std::string& icon, const std::string& caption) {
-    const Rect face = movedBy(button.CurrentButtonDimensions, 0, -sy(1));
-    drawPicture(icon, squareAround({face.x + sx(17), face.center().y}, sx(22)));
-    drawText({face.x + sx(28), face.y + sy(5), face.width - sx(34), face.height - sy(10)}, caption,
-             {.size = sizeOnButton(button, sx(11)), .color = colors::kBlack, .wrap = true, .fit = true});
-}
-
 void drawPlusSign(const ZUQ_Button& counter) {
     const Rect on = counter.CurrentButtonDimensions;
     const Vec2 size = View::MenuPlusDimension;

@@ -107,10 +107,6 @@ float slideAcross(ZUQ_Animator& tween, Rect board, float entrySeconds);
 void drawTappingHand(ZUQ_Sprites& hand, Rect glow);
 /// Shows the tapping hand for one second in every four.
 void drawHandHint(ZUQ_Sprites& hand, float& cycleStart);
-/// A caption that fills a button's face as far as it can, and swells and shrinks with it.
-void drawButtonCaption(const ZUQ_Button& button, const std::string& caption, float size, Color color);
-/// The same in up to two black lines, beside an icon.
-void drawButtonOffer(const ZUQ_Button& button, const std::string& icon, const std::string& caption);
 /// The plus sign on a counter's top right corner.
 void drawPlusSign(const ZUQ_Button& counter);
 std::string shopPicture(const char* name);

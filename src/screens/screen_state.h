@@ -161,11 +161,11 @@ struct SettingsState {
     static inline bool bNickNameHandTap = false;
     static inline float fNickNameTap_StrtTime = 0;
 
-    /// The translation table's sections, and each language's own name for itself.
+    /// The translation table's sections, and the names that the language window shows for them.
     static constexpr std::array<const char*, 6> sLanguages = {"English",    "Chinese", "Spanish",
                                                               "Portuguese", "French",  "German"};
     static constexpr std::array<const char*, 6> UI_Languages = {"English",   "中文",     "Español",
-                                                                "Português", "Français", "Deutsch"};
+                                                                "Português", "Français", "Deutsche"};
     static inline int selectedLanguage = 0;
     static inline int previousLanguageIdx = 0;                 ///< when the window opened
     static inline int ChangedLanguageIdx = 0;                  ///< at the last OK

@@ -1,5 +1,4 @@
 #include "screens/screen_kit.h"
-#include "social/social_prompts.h"
 
 using namespace screens;
 
@@ -58,36 +57,50 @@ std::array<Row, 6> rows() {
     }};
 }
 
-void drawRow(const Row& row, float dx) {
+void drawBar(const Row& row, float dx) {
     row.bar.setX(row.bar.OriginalDimensions.x + dx);
     row.bar.Draw();
+}
+
+void drawIconAndSwitch(const Row& row, float dx) {
     const Rect bar = row.bar.CurrentButtonDimensions;
     drawPicture(row.icon, centredVertically(movedBy(row.iconRect, dx, 0), bar));
     if (row.setting)
         drawPicture(*row.setting == Toggle_On ? Pictures::_On : Pictures::_Off,
                     centredVertically(movedBy(*row.switchRect, dx, 0), bar));
-
-    const int size = View::CalculateFontSize(View::rect_SettingWindowLabelFontSize, 0.5f, row.caption, 0,
-                                             fontPixels(17), row.captionMargin);
-    drawText(movedBy(row.captionRect, dx, 0), row.caption,
-             row.setting ? TextLook{.size = size, .shadow = 1} : TextLook{.size = size, .stroke = 1});
 }
 
-/// The lives that the first login brings.
+void drawCaption(const Row& row, float dx) {
+    const int size = View::CalculateFontSize(View::rect_SettingWindowLabelFontSize, 0.5f, row.caption, 0,
+                                             fontPixels(17), row.captionMargin);
+    drawText(
+        movedBy(row.captionRect, dx, 0), row.caption,
+        row.setting ? TextLook{.size = size, .shadow = 1} : TextLook{.size = size, .stroke = 1, .shadow = 0});
+}
+
+/// The lives that the first login brings, tilted on the social row.
 void drawLoginReward(float dx) {
     if (isLoggedIn() || settings()._Get(View::kFBLoginfirstTime, 0) != 0) return;
-    drawLifeBadge(
-        {View::rect_Set_MusicToggleImg.center().x + dx, View::But_Settings_FBLogout.hitArea().center().y},
-        Constants::nFBLoginLife);
+    const Rect badge{View::rect_Set_MusicToggleImg.x + dx, View::But_Settings_FBLogout.OriginalDimensions.y,
+                     sx(30), sy(30)};
+    View::pZuq_Textures->DrawTexture(Pictures::_Life, movedBy(badge, 0, sy(2)), 20, {0, 0});
+    drawText(badge, "+" + std::to_string(Constants::nFBLoginLife),
+             {.size = fontPixels(11), .color = colors::kYellow, .stroke = 1, .shadow = 0, .angle = 24});
 }
 
 void drawBoard(float dx) {
     const Rect board = movedBy(View::rect_settingWindow, dx, 0);
     drawPicture(Pictures::_SettingsBg, board);
-    drawPicture(Pictures::_Settings_tilt, {board.x - sx(10), board.y - sy(10), sx(40), sx(40)});
+    drawPicture(Pictures::_Settings_tilt,
+                {board.x - sx(40) * 0.25f, board.y - sy(40) * 0.25f, sx(40), sx(40)});
     View::But_settingsClose.setX(board.xMax() - sx(37));
     View::But_settingsClose.Draw();
+    const auto all = rows();
+    for (const Row& row : all) drawBar(row, dx);
+    drawLoginReward(dx);
+    for (const Row& row : all) drawIconAndSwitch(row, dx);
 
+    // The title is sized as the music row's caption would be.
     const Rect bar = View::rect_Set_MusicLable;
     const Rect room =
         View::rect_SettingWindowLabelFontSize = {bar.x + sx(30), bar.y, bar.width - sx(60), bar.height};
@@ -95,8 +108,7 @@ void drawBoard(float dx) {
              {.size = View::CalculateFontSize(room, 0.8f, Texts::Music, 0, fontPixels(22), 0.04f),
               .color = colors::kYellow,
               .shadow = 2});
-    for (const Row& row : rows()) drawRow(row, dx);
-    drawLoginReward(dx);
+    for (const Row& row : all) drawCaption(row, dx);
 }
 
 }  // namespace

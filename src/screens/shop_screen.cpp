@@ -8,18 +8,24 @@
 namespace screens {
 namespace {
 
+/// Offsets are reference units from the tab's top left corner.
 struct Tab {
     const std::string& caption;
     const char* icon;
     const char* page;
+    Vec2 iconOffset;
+    float captionX;
+    int captionPadding;
+    Vec2 selectedIconOffset;
+    float selectedCaptionX;
 };
 
 /// By PurchasesTypes.
 const std::array<Tab, 4> kTabs = {{
-    {Texts::StoreLableName, Pictures::_Store_Icon, Pictures::_Shop_Store},
-    {Texts::ComboLableName, Pictures::_Combo_Icon, Pictures::_Shop_Combo},
-    {Texts::BoostLableName, Pictures::_Boost_Icon, Pictures::_Shop_Boost},
-    {Texts::FreeLableName, Pictures::_Free_Icon, Pictures::_Shop_Free},
+    {Texts::StoreLableName, Pictures::_Store_Icon, Pictures::_Shop_Store, {12, 6}, 33, 4, {6, 4}, 13},
+    {Texts::ComboLableName, Pictures::_Combo_Icon, Pictures::_Shop_Combo, {9, 7}, 31, 4, {3.5f, 5}, 11},
+    {Texts::BoostLableName, Pictures::_Boost_Icon, Pictures::_Shop_Boost, {4, 7}, 23, 5, {-1, 5}, 6},
+    {Texts::FreeLableName, Pictures::_Free_Icon, Pictures::_Shop_Free, {3, 7}, 23, 4, {4, 5}, 6},
 }};
 
 Rect tabRect(int index) {
@@ -28,21 +34,28 @@ Rect tabRect(int index) {
     return {bar.x + width * index, bar.y, width, bar.height};
 }
 
-void drawTabCaption(int index, float iconSide, float size) {
-    const Tab& tab = kTabs.at(index);
-    drawIconAndText(narrowedBy(tabRect(index), sx(6)), tab.icon, sx(iconSide), tab.caption,
-                    {.size = fontPixels(size), .stroke = 1, .shadow = 2});
+void drawTabIcon(int index, Vec2 offset, float side) {
+    const Rect tab = tabRect(index);
+    drawPicture(kTabs.at(index).icon, {tab.x + sx(offset.x), tab.y + sy(offset.y), sx(side), sy(side)});
 }
 
 void drawTabBar() {
     if (View::bIsEnglishLanguage) return drawPicture(Pictures::_Eng_Shop_Tabs, View::rect_purchaseTitlebar);
     drawPicture(Pictures::_Shop_Tab, View::rect_purchaseTitlebar);
-    for (int index = 0; index < std::ssize(kTabs); ++index) drawTabCaption(index, 17, 13);
+    for (int index = 0; index < std::ssize(kTabs); ++index) {
+        const Tab& tab = kTabs[index];
+        drawTabIcon(index, tab.iconOffset, 16);
+        drawText(movedBy(tabRect(index), sx(tab.captionX), 0), tab.caption,
+                 {.size = sizeByLength(tab.caption, tab.captionPadding), .anchor = Anchor::MiddleLeft});
+    }
 }
 
 void drawSelectedTab(int index) {
-    drawPicture(kTabs.at(index).page, View::ScrollViewRectImg_purchaseWindow);
-    drawTabCaption(index, 20, 15);
+    const Tab& tab = kTabs.at(index);
+    drawPicture(tab.page, View::ScrollViewRectImg_purchaseWindow);
+    drawTabIcon(index, tab.selectedIconOffset, 20);
+    drawText(movedBy(tabRect(index), sx(tab.selectedCaptionX), 0), tab.caption,
+             {.size = View::bIsEnglishLanguage ? fontPixels(17) : sizeByLength(tab.caption, 2), .shadow = 1});
 }
 
 void drawUpgradeFlights() {

@@ -2,20 +2,37 @@
 
 #include <fmt/format.h>
 
-#include "hud/direction_maps.h"
-#include "hud/energy_bars.h"
 #include "missions/missions.h"
+#include "opponents/ai_player_data.h"
 #include "screens/drawers.h"
 #include "screens/screen_kit.h"
 
 namespace screens {
 namespace {
 
+void drawEnergyBar(ZUQ_PrograssBar& bar, float energy, Rect nameRect, const std::string& name,
+                   Anchor nameSide, Anchor percentSide) {
+    bar.draw(energy);
+    drawText(nameRect, name,
+             {.size = View::nHero_Name_FontSize, .color = colors::kYellow, .anchor = nameSide, .shadow = 2});
+    drawText(bar.getContainerDimensions(), fmt::format("<b>{}</b>%", static_cast<int>(100 * energy)),
+             {.size = View::nHero_Health_Fontsize, .anchor = percentSide, .shadow = 1});
+}
+
 void drawChaseDisplay() {
+    const int robber = hero().nAIPlayerIndex;
     drawPicture(Pictures::_Game_ChaseHeader, View::rect_Game_ChaseHeader);
-    drawHeroEnergyBar();
-    drawRobberEnergyBar();
-    drawRobberMap();
+    drawEnergyBar(View::pHero_Healthprograss, View::nHealth_hero, View::rect_HeroHealthBarText,
+                  View::strNickName, Anchor::MiddleLeft, Anchor::MiddleRight);
+    drawEnergyBar(View::pEnemy_Healthprograss, View::nHelath_Enemy, View::rect_EnemyHealthBarText,
+                  hero().pAIPlayerData.at(robber).Name, Anchor::MiddleRight, Anchor::MiddleLeft);
+
+    drawPictureInRatio(Pictures::_Game_MapDock, View::rect_DirMap);
+    drawPicture(Constants::Hero_FacePicx.at(hero().nHeroIndex), View::rect_DirMapHero);
+    drawPicture(Constants::AIPlayer_FacePicx.at(robber),
+                movedBy(View::rect_DirMapHero, View::rect_DirMapEnemy.x, View::rect_DirMapEnemy.y));
+    drawText(View::rect_DirMapDist, platform::floatText(View::fDirMapDist) + " m",
+             {.size = fontPixels(12), .color = colors::kYellow, .shadow = 2});
 }
 
 void drawHitCounter(const char* missile) {

@@ -39,8 +39,15 @@ void drawNotice(Rect rect, const std::string& text, float size, Color color = co
     drawText(rect, text, {.size = fontPixels(size), .color = color, .wrap = true, .stroke = 1});
 }
 
+void drawInvitation() {
+    const ZUQ_Button& invite = View::But_MailBox_FBInvite;
+    drawInviteButton(invite, invite.Y + sy(10));
+    if (isInviteRewardDue())
+        drawTurnedLifeBadge({invite.X + sx(130), invite.Y - sy(8)}, C::nFBInviteLife, 20, 22, sx(2));
+}
+
 Rect aboveInviteButton(float y) {
-    Rect rect = narrowedBy(View::But_MailBox_FBInvite.hitArea(), -sx(35));
+    Rect rect = View::But_MailBox_FBInvite.hitArea();
     rect.y = sy(y);
     return rect;
 }
@@ -66,8 +73,8 @@ void drawFriendPicker(const LifeWindow& window) {
     if (!View::isFbFriendListCompleted) return drawNotice(View::rect_MailBoxWin, C::Loading, 17);
     if (listRowCount(window.list) > 0) return drawList(window);
 
-    drawNotice(aboveInviteButton(180), C::EmptyFriendList, 14);
-    drawInviteButton(View::But_MailBox_FBInvite);
+    drawNotice(scaledRect(85, 180, 150, 30), C::EmptyFriendList, 12);
+    drawInvitation();
 }
 
 void toggleTappedRow(const LifeWindow& window) {
@@ -86,9 +93,9 @@ void toggleTappedRow(const LifeWindow& window) {
 void ZUQ_GameView::MailBoxWindowDataSelection() {
     if (!drawOpening(kMailBox)) return;
     if (listAskSend.empty()) {
-        drawNotice(aboveInviteButton(120), C::NoNewMsgs, 17);
-        drawNotice(aboveInviteButton(190), C::InviteAndAsk, 14, kPaleYellow);
-        drawInviteButton(View::But_MailBox_FBInvite);
+        drawNotice(aboveInviteButton(120), C::NoNewMsgs, 11);
+        drawNotice(aboveInviteButton(190), C::InviteAndAsk, 12, kPaleYellow);
+        drawInvitation();
     } else if (dMailBoxisLoading) {
         drawNotice(aboveInviteButton(190), C::Loading, 17, kPaleYellow);
     } else {

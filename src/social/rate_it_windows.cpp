@@ -1,14 +1,13 @@
 // The three windows of the rate-it dialog.
 
 #include "core/constants.h"
-#include "core/hero.h"
-#include "core/translator.h"
 #include "platform/assets.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "social/rate_it.h"
 #include "ui/drawing.h"
 #include "ui/game_view.h"
+#include "ui/textures.h"
 
 namespace {
 
@@ -27,29 +26,35 @@ Rect inPixels(Rect rect) {
     return scaledRect(rect.x, rect.y, rect.width, rect.height);
 }
 
-void drawWindow(const char* board, Rect window, ZUQ_Button& close) {
-    drawGreyOverlay();
-    drawPicture(board, window);
-    drawPicture(C::_StarImg, movedBy(scaledSquare(-10, -12, 42), window.x, window.y));
-    close.setDimensions(window.xMax() - sx(32), window.y + sy(2), sx(30), sx(30));
+/// The board with its white frame, the corner picture hanging over its top left and the close button
+/// over its top right. The feedback window sizes both small squares by the width alone.
+void drawWindow(Rect window, ZUQ_Button& close, bool squareCorners = false) {
+    drawPicture(C::_RateitBg, window);
+    View::pZuq_Textures->drawBorder(window, 6, View::Border_White);
+    const float side = squareCorners ? sx(40) : sy(40), closeSide = squareCorners ? sx(25) : sy(25);
+    drawPicture(C::_ScoreMultiplier, {window.x - sx(10), window.y - sy(15), sx(40), side});
+    close.setDimensions(window.xMax() - sx(25), window.y - sy(1), sx(25), closeSide);
     close.Draw_Button();
 }
 
 void write(Rect rect, const std::string& text, float size, Color color = colors::kWhite) {
-    drawText(rect, text, {.size = fontPixels(size), .color = color, .wrap = true, .fit = true, .shadow = 2});
+    drawText(rect, text, {.size = fontPixels(size), .color = color, .wrap = true, .shadow = 1});
+}
+
+int sizeByLength(const std::string& text) {
+    return static_cast<int>(View::StringFontSize(platform::textLength(text)));
 }
 
 void drawCaptioned(const ZUQ_Button& button, const std::string& caption) {
     button.Draw_Button();
-    drawText(movedBy(narrowedBy(button.hitArea(), sx(7)), 0, -sy(1)), caption,
-             {.size = fontPixels(15), .fit = true, .shadow = 2});
+    drawText(button.hitArea(), caption, {.size = sizeByLength(caption), .wrap = true, .shadow = 1});
 }
 
-void drawMailField(float y, const std::string& name, const std::string& value) {
-    TextLook look{.size = fontPixels(12), .anchor = TextAnchor::MiddleLeft, .fit = true, .shadow = 1};
-    drawText(scaledRect(122, y, 165, 30), value, look);
-    look.color = colors::kYellow;
-    drawText(scaledRect(60, y, 58, 30), name + ":", look);
+void drawMailField(float y, const std::string& name, int nameSize, const std::string& value) {
+    drawText(scaledRect(45, y, 100, 30), name,
+             {.size = nameSize, .anchor = TextAnchor::MiddleLeft, .shadow = 1});
+    drawText(scaledRect(110, y, 90, 30), " : " + value,
+             {.size = fontPixels(12), .anchor = TextAnchor::MiddleLeft, .shadow = 1});
 }
 
 }  // namespace
@@ -70,36 +75,34 @@ void ZUQ_RateIt::DrawAskRateit() {
                         : pAnimator_Ask.easeFunctions(0, kRestY, 1.5f, Back_easeOut);
     if (pAnimator_Ask.hasClosed()) return setCloseButEvents(false);
 
-    drawWindow(C::_SaveMeBG, scaledRect(rect_AskRateBg.x, y, rect_AskRateBg.width, kHeight), btnClose);
-    write(scaledRect(60, y + 24, 200, 38), C::RateYourExp, 17, colors::kYellow);
+    drawWindow(scaledRect(rect_AskRateBg.x, y, rect_AskRateBg.width, kHeight), btnClose);
+    write(scaledRect(56, y, 210, 80), C::RateYourExp, 12);
     for (ZUQ_Button& star : btnStars) {
         star.setY(sy(y + 67));
         star.Draw_Button();
     }
 
     if (!bThankFeedBack) return;
-    write(scaledRect(55, y + 98, 210, 20), ZUQ_Hero::pZuqTranslator->getString("ThanksForFeedback"), 13);
+    write(scaledRect(60, y + 95, 200, 40), "Thanks for your feedback", 11);
     if (bThankFeedback_Close && platform::gameTime() - fThankFeedback_StrtTime > kThanksSeconds) slideOut();
 }
 
 void ZUQ_RateIt::DrawRateNow() {
-    drawWindow(C::_RateitBg, inPixels(rect_RatenowBg), btnClose);
-    write(scaledRect(65, 128, 190, 26), platform::withMark(C::Like + " " + gameName, '?'), 19, colors::kYellow);
-    write(scaledRect(48, 160, 224, 120),
-          platform::withMark(C::ThanksForPlaying + " " + gameName, ',') + "\n" +
-              platform::withMark(C::MomentToRateUs, '.') + "\n \n" +
+    drawWindow(inPixels(rect_RatenowBg), btnClose);
+    write(scaledRect(60, 35, 200, 200), C::Like + " " + gameName + "?", 16, colors::kYellow);
+    write(scaledRect(60, 115, 200, 200),
+          C::ThanksForPlaying + " " + gameName + ",\n" + C::MomentToRateUs + ".\n \n" +
               C::AppreciateYourReviews + "\n" + C::ImprovingThisGame,
-          14);
+          10);
     drawCaptioned(btnRateNow, C::RateIt);
 }
 
 void ZUQ_RateIt::DrawfeedbackView() {
-    drawWindow(C::_RateitBg, scaledRect(20, 90, 280, 265), btnClose);
-    write(scaledRect(55, 100, 210, 28), ZUQ_Hero::pZuqTranslator->getString("SendFeedback"), 18,
-          colors::kYellow);
-    drawMailField(125, C::To, toSupportMail());
-    drawMailField(145, C::Subject, gameName + (" " + C::Feedback));
-    drawMailField(165, C::Message, "");
+    drawWindow(scaledRect(20, 90, 280, 265), btnClose, true);
+    write(scaledRect(20, 100, 280, 30), C::Send + " " + C::Feedback, 12);
+    drawMailField(125, C::To, fontPixels(12), toSupportMail());
+    drawMailField(145, C::Subject, sizeByLength(C::Subject), gameName + (" " + C::Feedback));
+    drawMailField(165, C::Message, fontPixels(12), "");
     drawFeedbackText();
     drawCaptioned(btnSend, C::Send);
 }
@@ -116,6 +119,6 @@ void ZUQ_RateIt::drawFeedbackText() {
     bodyTxt = gui::textArea(kFeedbackControl, textArea, bodyTxt, guiStyle_FeedBack);
     if (gui::focusedControl() == kFeedbackControl) bDefaultBodytxtEnabled = true;
     if (bDefaultBodytxtEnabled) return;
-    drawText(textArea, C::ProvideReason,
+    drawText(paper, C::ProvideReason,
              {.size = fontPixels(11), .color = colors::kGray, .anchor = TextAnchor::UpperLeft, .wrap = true});
 }

@@ -1,11 +1,13 @@
 // The share window: each channel gives lives for one share a day, half a minute after it.
 
+#include <fmt/format.h>
+
 #include "core/constants.h"
 #include "core/preference.h"
 #include "platform/clock.h"
+#include "platform/gui.h"
 #include "platform/system.h"
 #include "social/social_drawing.h"
-#include "social/social_prompts.h"
 #include "social/social_share.h"
 #include "store/day_count_down.h"
 #include "store/wallet.h"
@@ -31,11 +33,6 @@ struct Channel {
 
     std::int64_t secondsSinceShare() const { return View::currentTimeSecs() - shareTime; }
     const std::string& offerText() const { return lives == 1 ? C::Get1Life : C::Get2Lives; }
-
-    void stampShareTime() const {
-        shareTime = View::currentTimeSecs();
-        ZUQ_Preference::getInstance()->_Set(timeKey, static_cast<float>(shareTime));
-    }
 
     void setPending(int value) const {
         pending = value;
@@ -76,7 +73,8 @@ void load(const Channel& channel) {
 
 void earnReward(const Channel& channel) {
     if (!std::exchange(channel.isAvailable, false)) return;
-    channel.stampShareTime();
+    channel.shareTime = View::currentTimeSecs();
+    ZUQ_Preference::getInstance()->_Set(channel.timeKey, static_cast<float>(channel.shareTime));
     channel.setPending(1);
 }
 
@@ -86,15 +84,32 @@ void renewOffer(const Channel& channel) {
     channel.status = channel.offerText();
 }
 
+/// The lives on offer, on a heart hanging over the button's top right corner.
+void drawRewardBadge(const Channel& channel, Rect button) {
+    const float adjX = sx(41), adjY = sy(25);
+    const Vec2 heart{button.x + adjX, button.y};
+    {
+        const gui::SavedState saved;
+        gui::rotateAround(22, heart);
+        drawPicture(C::_Life, {heart.x - sx(27) / 2, heart.y - sy(25) / 2, sx(27), sy(25)});
+    }
+    const Vec2 count{button.x + adjX + sx(5), button.y - adjY + sy(19)};
+    const gui::SavedState saved;
+    gui::rotateAround(24, count);
+    drawText({count.x - sx(11), count.y - sy(11), sx(22), sy(22)}, fmt::format("+{}", channel.lives),
+             {.size = fontPixels(11), .color = colors::kYellow, .stroke = 1});
+}
+
 void drawChannel(const Channel& channel, float slide) {
     drawShifted(*channel.button, slide);
     const Rect button = channel.button->hitArea();
-    const float adjX = sx(42), adjY = sy(1);  // where the badge hangs on the button's corner
-    if (channel.isAvailable) drawLifeBadge({button.x + adjX, button.y + adjY}, channel.lives);
+    if (channel.isAvailable) drawRewardBadge(channel, button);
 
-    const Rect plate{button.center().x - sx(39), button.yMax() + sx(2), sx(78), sx(18)};
-    drawPlate(plate);
-    drawText(narrowedBy(plate, sx(5)), channel.status, {.size = fontPixels(11), .fit = true});
+    const Rect plate = movedBy(scaledRect(20 - 29, 10 - 9, 58, 18), button.x, button.yMax());
+    const int size = View::CalculateFontSize(scaledRect(0, 0, 48, 14), 0.7f, channel.status, fontPixels(5),
+                                             fontPixels(8), 0.06f);
+    drawPicture(C::_Button_Blue, plate);
+    drawText(movedBy(plate, 0, -sy(1)), channel.status, {.size = size, .stroke = 1});
 }
 
 }  // namespace
@@ -105,7 +120,6 @@ void ZUQ_GameView::setSocialShareValues() {
 
 void ZUQ_GameView::grantPendingShareReward() {
     for (const Channel* channel : kChannels) {
-        if (isStampFarAhead(channel->secondsSinceShare())) channel->stampShareTime();
         if (channel->pending != 1 || channel->secondsSinceShare() < kSecondsUntilReward) continue;
         deposit(Currency_Lives, channel->lives);
         channel->setPending(0);
@@ -168,7 +182,7 @@ void ZUQ_GameView::drawAllShareCheckingAlert() {
     }
     const gui::SavedState saved;
     gui::setColor(gui::color().withAlpha(1 - 0.9f * faded));
-    const Rect plate = scaledRect(20, 348, 280, 28);
-    drawPlate(plate);
-    drawText(narrowedBy(plate, sx(12)), pSocialShare->appInstalledMsg, {.size = fontPixels(15), .fit = true});
+    drawPicture(C::_GreyOverLay, scaledRect(32, 215, 253, 50));
+    drawText(scaledRect(32, 190, 260, 100), pSocialShare->appInstalledMsg,
+             {.size = fontPixels(13), .wrap = true, .shadow = 1});
 }

@@ -1,6 +1,7 @@
 #include "social/social_drawing.h"
 
 #include "core/constants.h"
+#include "platform/text.h"
 #include "social/face_book.h"
 #include "ui/drawing.h"
 #include "ui/game_view.h"
@@ -32,7 +33,10 @@ void drawFriendRow(const ListRow& row, float x, const std::string& userID, bool 
     drawText(caption.empty() ? row.at(60, 8, 150, 30) : row.at(60, 12, 150, 10),
              person ? person->userName : C::playerString,
              {.size = View::fontSz_fbName, .color = colors::kYellow});
-    drawText(row.at(78, 24, 114, 20), caption, {.size = fontPixels(12), .fit = true});
+    if (!caption.empty()) {
+        const auto size = static_cast<int>(View::StringFontSize(platform::textLength(caption)));
+        drawText(row.at(60, 28, 150, 20), caption, {.size = size});
+    }
     drawPicture(ticked ? C::mailCheckMarkBox : C::mailCheckBox,
                 View::adj_drawrect(bar, row.square(195, 0, 25), 0));
 }

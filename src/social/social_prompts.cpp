@@ -4,38 +4,50 @@
 
 #include "core/constants.h"
 #include "core/preference.h"
+#include "platform/text.h"
 #include "ui/drawing.h"
 #include "ui/game_view.h"
 #include "ui/reference_space.h"
+#include "ui/textures.h"
 
 namespace {
 
 using View = ZUQ_GameView;
 using Constants = ZUQ_Constants;
 
-void drawNetworkButton(const ZUQ_Button& button, const std::string& caption, int livesEarned) {
-    const Rect face = button.hitArea();
-    button.Draw_Button();
-    drawIconAndText(movedBy(narrowedBy(face, sx(12)), 0, -sy(1)), Constants::_FbIcon, sx(30), caption,
-                    {.size = fontPixels(17), .shadow = 2});
-    if (livesEarned > 0) drawLifeBadge({face.xMax() - sx(3), face.y + sy(5)}, livesEarned);
+void drawNetworkCaption(const ZUQ_Button& button, const std::string& caption, int countedLength,
+                        float iconY) {
+    drawText(movedBy(button.hitArea(), sx(10), 0), caption,
+             {.size = static_cast<int>(View::StringFontSize(countedLength)), .stroke = 1});
+    drawPicture(Constants::_FbIcon, {button.X + sx(8), iconY, sx(30), sy(30)});
 }
 
 }  // namespace
 
 void drawConnectPrompt(Vec2 textCorner, float buttonY) {
     const Rect room = View::rect_purchaseProductDescp;
-    drawText(narrowedBy({textCorner.x, textCorner.y, room.width, room.height}, -sx(30)), View::fbLogInTxt,
-             {.size = fontPixels(15), .wrap = true, .shadow = 2});
+    drawText({textCorner.x, textCorner.y, room.width, room.height}, View::fbLogInTxt,
+             {.size = fontPixels(12), .wrap = true, .stroke = 1});
 
     ZUQ_Button& button = View::But_MailBox_FBConnect;
     button.setY(buttonY);
-    const bool isFirstLogin = ZUQ_Preference::getInstance()->_Get(View::kFBLoginfirstTime, 0) == 0;
-    drawNetworkButton(button, Constants::FbConnect, isFirstLogin ? Constants::nFBLoginLife : 0);
+    button.Draw_Button();
+    if (ZUQ_Preference::getInstance()->_Get(View::kFBLoginfirstTime, 0) == 0)
+        drawTurnedLifeBadge({button.X + sx(130), button.Y - sy(8)}, Constants::nFBLoginLife);
+    drawNetworkCaption(button, Constants::FbConnect, platform::textLength(Constants::FbConnect) - 2,
+                       button.Y + sy(10));
 }
 
-void drawInviteButton(const ZUQ_Button& button) {
-    drawNetworkButton(button, Constants::Invite, isInviteRewardDue() ? Constants::nFBInviteLife : 0);
+void drawInviteButton(const ZUQ_Button& button, float iconY) {
+    button.Draw_Button();
+    drawNetworkCaption(button, Constants::Invite, platform::textLength(Constants::Invite), iconY);
+}
+
+void drawTurnedLifeBadge(Vec2 corner, int lives, float heartAngle, float textAngle, float textShift) {
+    View::pZuq_Textures->DrawTexture(Constants::_Life, {corner.x, corner.y, sx(30), sy(30)}, heartAngle,
+                                     {0, 0});
+    drawText({corner.x + textShift, corner.y + sy(4), sx(22), sy(22)}, fmt::format("+{}", lives),
+             {.size = fontPixels(11), .color = colors::kYellow, .stroke = 1, .angle = textAngle});
 }
 
 void drawLifeBadge(Vec2 centre, int lives) {

@@ -8,9 +8,12 @@ class ZUQ_Button;
 
 /// Asks the player to log in, with the connect button moved to that height.
 void drawConnectPrompt(Vec2 textCorner, float buttonY);
-/// With a badge, while an invite would earn lives.
-void drawInviteButton(const ZUQ_Button& button);
-/// A tilted heart that promises lives.
+/// The invite button with its caption and the network's icon at that height.
+void drawInviteButton(const ZUQ_Button& button, float iconY);
+/// A heart that promises lives, turned about its top-left corner, with the count turned about its own.
+void drawTurnedLifeBadge(Vec2 corner, int lives, float heartAngle = 20, float textAngle = 22,
+                         float textShift = 0);
+/// A heart that promises lives, tilted about its centre.
 void drawLifeBadge(Vec2 centre, int lives);
 
 /// An invite would earn lives now.

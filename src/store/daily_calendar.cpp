@@ -66,13 +66,8 @@ void loadTimeStamp(ZUQ_Hero& hero) {
         C::playerPref_DailyChallenge_LastAddedTime, hero.fDaily_Challenge_AddedTime);
 }
 
-double secondsSinceLastEntry(ZUQ_Hero& hero) {
-    const auto now = static_cast<double>(ZUQ_GameView::currentTimeSecs());
-    if (isStampFarAhead(now - hero.fDaily_Challenge_AddedTime)) {
-        hero.fDaily_Challenge_AddedTime = now;
-        ZUQ_Preference::getInstance()->_Set(C::playerPref_DailyChallenge_LastAddedTime, now);
-    }
-    return now - hero.fDaily_Challenge_AddedTime;
+double secondsSinceLastEntry(const ZUQ_Hero& hero) {
+    return ZUQ_GameView::currentTimeSecs() - hero.fDaily_Challenge_AddedTime;
 }
 
 }  // namespace

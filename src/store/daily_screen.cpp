@@ -82,46 +82,47 @@ int sizeForLetters(int letters) {
 void drawCountDownRow(const ListRow& row) {
     drawPicture(C::_SettingsBar, barOf(row));
     const float size = View::PurchaseScreen_fontSize(platform::textLength(C::ComeLaterDailyChallenge));
-    drawText(row.at(20, 0, 204, 51), C::ComeLaterDailyChallenge,
+    drawText(row.at(15, 0, 220, 53), C::ComeLaterDailyChallenge,
              {.size = static_cast<int>(size), .wrap = true});
 
-    const Rect clock = row.at(228, 14, 76, 23);
-    drawPlate(clock);
-    drawText(narrowedBy(clock, sx(6)), View::pHero->getRemainingTimeFor_DailyChallenge(),
-             {.size = fontPixels(14), .fit = true});
+    const Rect clock = row.at(235, 4, 70, 45);
+    drawPicture(C::_AlertBoard_IconBG, clock);
+    drawText(clock, View::pHero->getRemainingTimeFor_DailyChallenge(), {.size = fontPixels(14)});
 }
 
-void drawRowButton(const ListRow& row, const char* picture, const char* icon, const std::string& word,
-                   Color color) {
-    drawPicture(picture, row.at(246, 14, 58, 25));
-    drawText(row.at(260, 13, 39, 25), word, {.size = fontPixels(13), .color = color, .fit = true});
-    drawPicture(icon, squareAround(row.at(246, 13, 0, 25).center(), sx(27)));
+void drawRowButton(const ListRow& row, const char* picture, const std::string& word, Color color,
+                   int shrink) {
+    drawPicture(picture, row.at(253, 19, 50, 20));
+    const int size = sizeForLetters(platform::textLength(word) + 5) - shrink;
+    drawText(row.at(263, 19, 40, 20), word,
+             {.size = size, .color = color, .anchor = platform::TextAnchor::MiddleLeft});
 }
 
 void drawClaimButton(const ListRow& row, const Entry& entry) {
-    drawRowButton(row, C::_BtnEnable_MC_LB, kRewardLooks.at(entry.nRewardType).icon, C::Claim,
-                  colors::kWhite);
-    drawText(row.at(226, 33, 40, 14), rewardText(entry), {.size = fontPixels(12), .stroke = 2});
+    drawRowButton(row, C::_BtnEnable_MC_LB, C::Claim, colors::kWhite, 5);
+    const bool countOnIcon = entry.nRewardType == Reward::Life;
+    const Rect icon = row.square(countOnIcon ? 240 : 238, 15, 25);
+    drawPicture(kRewardLooks.at(entry.nRewardType).icon, icon);
+    drawText(countOnIcon ? icon : row.at(240, 1, 20, 20), rewardText(entry), {.size = fontPixels(10)});
 }
 
 void drawPlayButton(const ListRow& row) {
     constexpr std::array kGifts = {C::_BlueGift, C::_OrangeGift, C::_RoseGift};
-    drawRowButton(row, C::_Shop_PriceBg, kGifts[row.index % kGifts.size()], C::Play, colors::kBlack);
+    drawRowButton(row, C::_Shop_PriceBg, C::Play, colors::kBlack, 4);
+    drawPicture(kGifts[row.index % kGifts.size()], row.square(238, 15, 25));
 }
 
 void drawEntryRow(const ListRow& row, const Entry& entry) {
     drawPicture(entry.bClaimed ? C::_DC_ScrollBar : C::_SettingsBar, barOf(row));
-    drawText(row.at(72, 4, 158, 43), entry.sDescription,
+    drawText(row.at(70, 4, 170, 45), entry.sDescription,
              {.size = View::fontSize_DChallenge_Title,
               .color = entry.bClaimed ? colors::kWhite : colors::kYellow,
-              .wrap = true,
-              .fit = true});
+              .wrap = true});
 
-    const Rect badge = row.at(18, 7, 48, 37);
+    const Rect badge = row.at(12, 4, 60, 45);
     drawPicture(C::_AlertBoard_IconBG, badge);
-    const std::string firstLine = C::Day.substr(0, C::Day.find('\n'));
-    drawText(badge, platform::replaced(C::Day, "99", std::to_string(entry.nDay)),
-             {.size = sizeForLetters(platform::textLength(firstLine) + 3)});
+    drawText(badge, C::Day + "\n" + std::to_string(entry.nDay),
+             {.size = sizeForLetters(platform::textLength(C::Day) + 3)});
 
     if (entry.bClaimed)
         drawPicture(C::_TickMark, row.at(255, 14, 40, 30));
@@ -172,8 +173,6 @@ void flyRewardToCounter(const Entry& entry, int index) {
 void ZUQ_GameView::draw_DailyChallengeScreen() {
     drawPicture(C::_SettingsBg, rect_puchaseBG);
     drawCounters();
-    drawText(scaledRect(20, 50, 280, 34), C::DailyChallenges,
-             {.size = fontPixels(26), .color = colors::kYellow, .fit = true, .shadow = 3});
     Rect board = movedBy(ScrollViewRect_DailyChallenge, 0, -sy(5));
     board.height += sy(10);
     drawPicture(C::_Leaderboard_FB_Alert, board);

@@ -5,7 +5,6 @@
 
 #include "core/preference.h"
 #include "platform/clock.h"
-#include "store/day_count_down.h"
 
 ZUQ_LifeCalc::ZUQ_LifeCalc(int TotalLifeCount, float lifeIntervalInMinutes, const std::string& currentLifeKey,
                            const std::string& lastlifeAddedTimeKey)
@@ -63,8 +62,6 @@ void ZUQ_LifeCalc::lifeAddingProcessCalc() {
 
     const std::int64_t now = getSeconds_sinceReferenceTime();
     const float elapsed = static_cast<float>(now) - fLastLifeAddedTime;
-    if (isStampFarAhead(elapsed)) return setLastLifeAddedTime();
-
     const int due = static_cast<int>(elapsed / fLife_ReSpawn_Interval);
     if (due < 1) return;
 

@@ -38,9 +38,6 @@ constexpr std::array<Segment, ZUQ_LuckyWheel::kSegmentCount> kSegments = {{
     {360, Currency_Coins, 5000},
 }};
 
-/// At rest the pointer stands in the middle of the first segment, not on its edge.
-constexpr float kRestingAngle = kSegments.front().upperAngle / 2.0f;
-
 constexpr float kSlowestSpinningSwipe = 800;  // pixels a second
 
 // Speeds are degrees a frame, and a drag is the share of the speed that is lost in a second.
@@ -63,7 +60,11 @@ float restingAngle(float angle, float speed) {
 }
 
 std::string labelOf(const Segment& segment) {
-    return std::to_string(segment.amount) + " " + nameAfter(segment.amount, nameIdOf(segment.prize));
+    const std::string& lives = segment.amount == 1 ? C::Life : C::Lives;
+    const std::string& name = segment.prize == Currency_Coins  ? C::Coins
+                              : segment.prize == Currency_Keys ? C::Keys
+                                                               : lives;
+    return std::to_string(segment.amount) + " " + name;
 }
 
 void givePrize(const Segment& segment) {
@@ -104,7 +105,7 @@ int ZUQ_LuckyWheel::segmentAt(float angle) {
 
 void ZUQ_LuckyWheel::_InititalSetup() {
     finishPaidSpin();
-    fWheel_RotationalAngle = kRestingAngle;
+    fWheel_RotationalAngle = 0;
     fWheel_Speed = 0;
     bReverse = false;
     nWheelRotationState = Wheel_Idle;

@@ -8,7 +8,6 @@
 #include "core/hero.h"
 #include "core/preference.h"
 #include "store/ad_manager.h"
-#include "store/day_count_down.h"
 #include "store/life_calc.h"
 #include "store/wallet.h"
 #include "ui/game_view.h"
@@ -108,8 +107,7 @@ void ZUQ_GameView::delegateAdView(bool _bShowView) {
 
 std::string ZUQ_GameView::getRewardedVideoTimeIntervel() {
     const double wait = dRewardedVideoLastShowTimeIntervelMin * dRewardedVideoLastShowTimeIntervelSec;
-    const double elapsed = currentTimeSecs() - dRewardedVideoLastShowIntervelSec;
-    const double waited = isStampFarAhead(elapsed) ? wait : std::max(elapsed, 0.0);
+    const double waited = std::max(0.0, currentTimeSecs() - dRewardedVideoLastShowIntervelSec);
     const auto secondsLeft = static_cast<std::int64_t>(std::max(0.0, wait - waited));
     bRewardedVideoTimeUp = secondsLeft == 0;
     return fmt::format("{:02}:{:02}", secondsLeft / 60, secondsLeft % 60);

@@ -8,7 +8,6 @@
 #include "platform/text.h"
 #include "store/life_calc.h"
 #include "store/shop.h"
-#include "store/wallet.h"
 #include "ui/drawing.h"
 #include "ui/game_view.h"
 #include "ui/textures.h"
@@ -54,42 +53,41 @@ std::string offerPicture(const Item& item) {
     return C::Path_purchaseItemsImages + item.ImageName;
 }
 
-void drawOfferTexts(const ListRow& row, const Item& item) {
-    drawText(movedBy(titleRect(row), sx(3), -sy(2)), item.ProductTitle,
-             {.size = View::fontSize_purProdName, .fit = true, .shadow = 2});
-    drawText(movedBy(descriptionRect(row), sx(3), -sy(4)), item.ProductDescription,
-             {.size = View::fontSize_purProdDescp, .color = kDescriptionYellow, .fit = true, .shadow = 2});
-}
-
-void drawBuyButton(const ListRow& row, const std::string& icon, const std::string& caption) {
-    drawPicture(C::_Eng_GetFreeBtn, buttonRect(row));
-    drawIconAndText(movedBy(narrowedBy(buttonRect(row), sx(5)), 0, -sy(1)), icon, sx(15), caption,
-                    {.size = fontPixels(14), .stroke = 1, .shadow = 2});
-}
-
-void drawVideoButton(const ListRow& row) {
-    drawBuyButton(row, C::Path_purchaseItemsImages + std::string("WatchVideo"), C::FreeLableName);
+void drawOfferTexts(const ListRow& row, const Item& item, int titleSize, int descriptionSize) {
+    drawText(titleRect(row), item.ProductTitle, {.size = titleSize, .shadow = 2});
+    drawText(descriptionRect(row), item.ProductDescription,
+             {.size = descriptionSize, .color = kDescriptionYellow, .shadow = 2});
 }
 
 void drawStoreRow(const ListRow& row, const Item& item) {
-    drawBarWithPicture(row, offerPicture(item), 11, 60);
-    drawOfferTexts(row, item);
-    drawVideoButton(row);
+    drawBarWithPicture(row, offerPicture(item), 0, 64);
+    drawOfferTexts(row, item, fittedSize(titleRect(row), 0.8f, item.ProductTitle, 4, 18, 0.02f),
+                   View::fontSize_purProdDescp);
+    drawPicture(C::_Eng_GetFreeBtn, buttonRect(row));
 }
 
 void drawDealRow(const ListRow& row, const Item& item) {
-    if (!isDealUsedUp(row.index)) return drawStoreRow(row, item);
+    const bool usedUp = isDealUsedUp(row.index);
     const gui::SavedState saved;
-    gui::setColor(gui::color().withAlpha(kUsedDealOpacity));
-    drawBarWithPicture(row, offerPicture(item), 11, 60);
-    drawOfferTexts(row, item);
-    drawPicture(C::_TickMark, squareAround(buttonRect(row).center(), sx(40)));
+    if (usedUp) gui::setColor(gui::color().withAlpha(kUsedDealOpacity));
+
+    drawBarWithPicture(row, offerPicture(item), 0, 64);
+    drawOfferTexts(row, item, fittedSize(titleRect(row), 0.8f, item.ProductTitle, 14, 18, 0.02f),
+                   fittedSize(row.at(59, 5, 220, 30), 0.6f, item.ProductDescription, 5, 14, 0.02f));
+    if (usedUp)
+        drawPicture(C::_TickMark, {sx(250), row.top + sy(10.6f), sx(60), sx(35)});
+    else
+        drawPicture(C::_Eng_GetFreeBtn, buttonRect(row));
 }
 
 void drawNextStep(const ListRow& row, const Item& boost, const ZUQ_UpgradeData& step) {
-    drawText(row.at(68, 19, 164, 14), step.Description,
-             {.size = fontPixels(11), .color = kDescriptionYellow, .fit = true});
-    drawBuyButton(row, boost.priceNotationImg, step.Amount);
+    drawText(row.at(75, 12, 150, 30), step.Description,
+             {.size = fontPixels(8), .color = kDescriptionYellow, .wrap = true});
+    drawPicture(C::_BtnEnable_MC_LB, buttonRect(row));
+    drawPicture(boost.priceNotationImg, View::adj_drawrect(buttonRect(row), row.square(229, 0, 20), 0));
+    const int priceSize =
+        fittedSize(row.at(0, 0, 52, 25), 1, step.Amount, 8, 23 - platform::textLength(step.Amount), 0.04f);
+    drawText(row.at(241, 13, 64, 25), step.Amount, {.size = priceSize, .stroke = 1});
 }
 
 void drawLevelBar(float y, int level) {
@@ -105,11 +103,18 @@ void drawLevelBar(float y, int level) {
 }
 
 void drawBoostRow(const ListRow& row, const Item& boost) {
-    drawBarWithPicture(row, boost.ImageName, 17, 46);
-    drawText(row.at(68, -2, 164, 28), boost.ProductTitle, {.size = fontPixels(16), .fit = true, .shadow = 2});
-    if (boost.nCurUpgradeState < kTopBoostLevel)
-        drawNextStep(row, boost, boost.pZUQ_UpgradeData.at(boost.nCurUpgradeState));
-    drawLevelBar(row.top + sy(33), boost.nCurUpgradeState);
+    constexpr int kLettersForTwoLines = 37;
+    drawBarWithPicture(row, boost.ImageName, 0, 48);
+    const int titleSize = fittedSize(row.at(75, -3, 170, 30), 0.8f, boost.ProductTitle, 12, 17, 0.01f);
+    drawText(row.at(75, -3, 150, 30), boost.ProductTitle, {.size = titleSize, .shadow = 2});
+
+    float levelBarY = 33;
+    if (boost.nCurUpgradeState < kTopBoostLevel) {
+        const ZUQ_UpgradeData& step = boost.pZUQ_UpgradeData.at(boost.nCurUpgradeState);
+        drawNextStep(row, boost, step);
+        if (platform::textLength(step.Description) >= kLettersForTwoLines) levelBarY = 38;
+    }
+    drawLevelBar(row.top + sy(levelBarY), boost.nCurUpgradeState);
 }
 
 void drawFreeLifePrice(Rect area, const Item& item) {
@@ -128,8 +133,11 @@ void drawFreeLifePrice(Rect area, const Item& item) {
 }
 
 void drawFreeRow(const ListRow& row, const Item& item) {
+    const int letters = platform::textLength(item.ProductDescription);
+    const int descriptionSize = fontPixels(letters < 21 ? 15 : letters <= 25 ? 14 : 13) - fontPixels(3);
     drawBarWithPicture(row, offerPicture(item), 16, 48);
-    drawOfferTexts(row, item);
+    drawOfferTexts(row, item, fittedSize(titleRect(row), 0.8f, item.ProductTitle, 5, 15, 0.01f),
+                   descriptionSize);
     drawFreeLifePrice(buttonRect(row), item);
 }
 
@@ -161,21 +169,20 @@ void drawUpgradeAlert() {
         return;
     }
 
-    drawGreyOverlay();
     const Rect board = movedBy(home, slide, 0);
     drawPicture(C::_AlertBoard_Blue, board);
     drawAlertButton(View::But_Upgrade_Store, C::StoreLableName, slide);
     drawAlertButton(View::But_Upgrade_Cancel, C::Later, slide);
 
     const ZUQ_Translator& texts = *ZUQ_Hero::pZuqTranslator;
-    drawText({board.x + sx(20), board.y + sy(10), board.width - sx(40), sy(50)},
-             texts.getString("Need") + " <color=yellow>" + View::sUpgradeAlertItemCount + "</color> " +
-                 nameAfter(platform::parseInt(View::sUpgradeAlertItemCount).value_or(0),
-                           View::sUpgradeAlertItemName),
-             {.size = fontPixels(20), .fit = true, .stroke = 1, .shadow = 1});
+    const std::string currency = texts.getString(View::sUpgradeAlertItemName);
+    drawText(
+        {board.x + sx(2), board.y + sy(10), board.width, sy(50)},
+        texts.getString("Need") + " <color=yellow>" + View::sUpgradeAlertItemCount + "</color> " + currency,
+        {.size = fontPixels(20), .wrap = true, .stroke = 1, .shadow = 1});
     drawText({board.x + sx(7), board.y + sy(60), board.width - sx(14), sy(30)},
-             texts.getString("GetMore" + View::sUpgradeAlertItemName),
-             {.size = fontPixels(17), .color = colors::kYellow, .wrap = true, .stroke = 1});
+             C::GetMore + " " + currency + " ? ",
+             {.size = fontPixels(14), .color = colors::kYellow, .wrap = true, .stroke = 1});
 }
 
 }  // namespace

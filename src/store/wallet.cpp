@@ -7,7 +7,6 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/preference.h"
-#include "core/translator.h"
 #include "store/life_calc.h"
 #include "ui/game_view.h"
 
@@ -60,9 +59,4 @@ const char* iconOf(Currency currency) {
 
 const char* nameIdOf(Currency currency) {
     return std::array{"Lives", "Keys", "Coins"}.at(currency);
-}
-
-std::string nameAfter(int amount, const std::string& nameId) {
-    const char* singular = nameId == "Lives" ? "Life" : nameId == "Keys" ? "Key" : "Coin";
-    return ZUQ_Hero::pZuqTranslator->getString(amount == 1 ? singular : nameId);
 }

@@ -2,8 +2,6 @@
 
 // The three balances, seen the same way.
 
-#include <string>
-
 enum Currency : int { Currency_Lives, Currency_Keys, Currency_Coins };
 inline constexpr int kCurrencyCount = 3;
 
@@ -17,5 +15,3 @@ bool trySpend(Currency currency, int price);
 const char* iconOf(Currency currency);
 /// The text id of its name.
 const char* nameIdOf(Currency currency);
-/// Its name in the player's language, as it follows that number.
-std::string nameAfter(int amount, const std::string& nameId);

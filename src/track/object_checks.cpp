@@ -169,21 +169,6 @@ std::optional<int> obstacleHint(const ZUQ_ObjInfo& obstacle, const Approach& app
     return ZUQ_GameView::nArrowAnimType;  // he is changing lanes already
 }
 
-/// How far ahead of the hero the lesson starts showing an obstacle's hint.
-float hintReach(const ZUQ_ObjInfo& obstacle, float heroSpeed) {
-    constexpr float kHintLead = 2.5f, kBottleHintLead = 5;
-    // A new player swipes about a third of a second after the hint appears, and a jump or a slide
-    // clears its obstacle with the most to spare when begun some 0.4 s before he reaches it. Shown
-    // any earlier, the hint that he obeys at once makes him land or rise again in front of it.
-    constexpr float kPromptSwipeSeconds = 0.35f, kSwipeDueSeconds = 0.4f;
-    switch (obstacle.objType) {
-        case Collision_Type_Jump:
-        case Collision_Type_Slide: return heroSpeed * (kPromptSwipeSeconds + kSwipeDueSeconds);
-        case Collision_Type_Throw: return obstacle.fWidth + kBottleHintLead;
-        default: return obstacle.fWidth + kHintLead;
-    }
-}
-
 }  // namespace
 
 int ZUQ_Objects::CheckCollisions(float PlayerdistFrmStrtPnt, Vec3 playerPos, float offset, bool TravRev,
@@ -208,10 +193,10 @@ int ZUQ_Objects::CheckCollisions(float PlayerdistFrmStrtPnt, Vec3 playerPos, flo
 }
 
 void ZUQ_Objects::CheckCollisions_Tutorial(float PlayerdistFrmStrtPnt, Vec3 /*playerPos*/, float offset,
-                                           bool TravRev, float TotPathLength, float playerSpd,
+                                           bool TravRev, float TotPathLength, float /*playerSpd*/,
                                            int playerPathID, bool bPickdobj, int missionId) {
     constexpr int kGateStreet = 17;
-    constexpr float kGateClosesWithin = 1.75f;
+    constexpr float kGateClosesWithin = 1.75f, kHintLead = 2.5f, kBottleHintLead = 5;
     if (playerPathID == kGateStreet && missionId < Tutorial_Catch &&
         PlayerdistFrmStrtPnt >= TotPathLength - kGateClosesWithin)
         closeEndGate(placingHero());
@@ -220,8 +205,8 @@ void ZUQ_Objects::CheckCollisions_Tutorial(float PlayerdistFrmStrtPnt, Vec3 /*pl
     std::optional<int> hint;
     for (const ZUQ_ObjInfo& record : ObjListInCurPathOfHero) {
         const Approach approach = runner.approachTo(record);
-        if (record.objPlaceType != OPT_Dynamic ||
-            !approach.within(hintReach(record, playerSpd), record.fWidth / 2))
+        const float lead = record.objType == Collision_Type_Throw ? kBottleHintLead : kHintLead;
+        if (record.objPlaceType != OPT_Dynamic || !approach.within(record.fWidth + lead, record.fWidth / 2))
             continue;
 
         const bool isInItsLane = approach.lane == record.fOffset;

@@ -191,9 +191,8 @@ void ZUQ_ObjPlacing::Load_splPowersObjectes() {
 
 void ZUQ_ObjPlacing::load_CoinDatas() {
     coin = touchableCoin(nullptr);
-    // Enough for a street and its three exits. A coin that finds the pool empty only appears once
-    // the hero is on its street, right in front of him.
-    nCoinCount = 300;
+    // A coin that finds the pool empty only appears once the hero is on its street, in front of him.
+    nCoinCount = 150;
     _Coins = copiesOf(coin, nCoinCount);
     for (int i = 0; i < nCoinCount; ++i) _Coins[i].setName("Coin_" + std::to_string(i));
 

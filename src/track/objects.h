@@ -29,8 +29,7 @@ public:
     /// Returns `Collision_Type_Pit`, `_Kick`, `_Throw` or `_Escape`.
     int CheckCollisions(float PlayerdistFrmStrtPnt, Vec3 playerPos, float offset, bool TravRev,
                         float TotPathLength, float playerSpd);
-    /// Chooses the swipe hint and closes the end gate of the first three levels. A jump or slide hint
-    /// comes as late as `playerSpd` allows, so that a swipe made promptly on seeing it clears the obstacle.
+    /// Chooses the swipe hint and closes the end gate of the first three levels.
     void CheckCollisions_Tutorial(float PlayerdistFrmStrtPnt, Vec3 playerPos, float offset, bool TravRev,
                                   float TotPathLength, float playerSpd, int playerPathID, bool bPickdobj,
                                   int missionId);

@@ -107,29 +107,8 @@ float rewardLane(const ZUQ_PathInfo& walker, const Obstruction& obstacle) {
     return obstacle.offset > kCentreLaneReach ? walker.fTotalOffsetDeviation : 0;
 }
 
-namespace {
-
-bool isSameRecord(const ZUQ_ObjInfo& a, const ZUQ_ObjInfo& b) {
-    return a.objID == b.objID && a.objType == b.objType && platform::samePoint(a.ObjPos, b.ObjPos);
-}
-
-/// The hero's checks mark only their own copies, and he may still be beside what he has just counted.
-void keepWhatHeHasMet(ObjInfoList& fresh, const ObjInfoList& old) {
-    for (ZUQ_ObjInfo& record : fresh) {
-        const auto before =
-            std::ranges::find_if(old, [&](const ZUQ_ObjInfo& seen) { return isSameRecord(seen, record); });
-        if (before == old.end()) continue;
-        record.bplyrCrsd = record.bplyrCrsd || before->bplyrCrsd;
-        record.bDisabled = record.bDisabled || before->bDisabled;
-    }
-}
-
-}  // namespace
-
 void refreshRunnersLists(ZUQ_PathInfo& walker, int heroPath) {
-    ObjInfoList fresh = walker.objDetInGivenPath(heroPath);
-    keepWhatHeHasMet(fresh, walker.pObj->ObjListInCurPathOfHero);
-    walker.pObj->ObjListInCurPathOfHero = std::move(fresh);
+    walker.pObj->ObjListInCurPathOfHero = walker.objDetInGivenPath(heroPath);
     if (placingHero().isAIplayerAvailable && ZUQ_AIPlayer::AI_PlayerObj)
         ZUQ_AIPlayer::ObjListInCurPathOfAIPlayer =
             walker.objDetInGivenPath(ZUQ_AIPlayer::AI_PlayerObj->currentPathIndex);

@@ -110,6 +110,5 @@ float rewardLane(const ZUQ_PathInfo& walker, const Obstruction& obstacle);
 /// The height of an item on open road. Items are shown at half their record's height.
 inline constexpr float kOpenRoadItemHeight = 0.3f;
 
-/// Gives the hero, and the robber if there is one, fresh copies of what stands on their streets. What
-/// the hero has already passed or counted on his street stays so.
+/// Gives the hero, and the robber if there is one, fresh copies of what stands on their streets.
 void refreshRunnersLists(ZUQ_PathInfo& walker, int heroPath);

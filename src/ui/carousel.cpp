@@ -19,8 +19,8 @@ float slotAngle(int slot) {
 }
 
 void placeCamera() {
-    View::heroSelection_3dCam.setPosition(
-        pointOnCarousel(View::HScam_cur_angle, View::camera_circle_radius, -1000.4f - View::carouselLowering));
+    View::heroSelection_3dCam.setPosition(pointOnCarousel(View::HScam_cur_angle, View::camera_circle_radius,
+                                                          -1000.4f - View::carouselLowering));
     View::heroSelection_3dCam.lookAt({0, -1000.49f - View::carouselLowering, 0});
     View::centre_character =
         platform::roundToInt((View::HScam_cur_angle - View::HScam_start_angle) / View::ang_btwn_Characters);
@@ -116,7 +116,7 @@ void presentHeroes() {
 void flyCoins() {
     for (int coin = 1; coin < View::coins_ary; ++coin) {
         View::coin_curve[coin] =
-            View::coin_move.Bezier_2D({218, 10}, {200, 200}, {118, 199}, View::coin_move_tym[coin]);
+            View::coin_move.Bezier_2D({218, 10}, {200, 200}, {118, 149}, View::coin_move_tym[coin]);
         View::coin_move_tym[coin] += View::coin_tmp_tym[coin];
     }
 }

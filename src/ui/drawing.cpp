@@ -36,9 +36,25 @@ int sizeToDraw(Rect rect, const std::string& text, const TextLook& look) {
 
 void drawText(Rect rect, const std::string& text, const TextLook& look) {
     if (!gui::isRepaint()) return;
-    ViewManagers::pZuq_Lable->DrawLable(rect, text, {}, sizeToDraw(rect, text, look), look.anchor, look.wrap,
-                                        look.color, look.stroke, look.strokeColor, Vec2(look.shadow),
-                                        look.shadowColor, look.angle, look.pivot);
+    const ZUQ_Lable& lable = *ViewManagers::pZuq_Lable;
+    const int size = sizeToDraw(rect, text, look);
+    const float stroke = look.stroke.value_or(0);
+    const Vec2 shadow(look.shadow.value_or(0));
+    // The label drawer's forms, from the fullest to the plainest.
+    if (look.angle != 0 && (look.stroke || look.shadow))
+        return lable.DrawLable(rect, text, {}, size, look.anchor, look.wrap, look.color, stroke,
+                               look.strokeColor, shadow, look.shadowColor, look.angle, look.pivot);
+    if (look.stroke && look.shadow)
+        return lable.DrawLable(rect, text, {}, size, look.anchor, look.wrap, look.color, stroke,
+                               look.strokeColor, shadow, look.shadowColor);
+    if (look.stroke)
+        return lable.DrawLable(rect, text, {}, size, look.anchor, look.wrap, look.color, stroke,
+                               look.strokeColor);
+    if (look.shadow)
+        return lable.DrawLable(rect, text, {}, size, look.anchor, look.wrap, look.color, shadow,
+                               look.shadowColor);
+    lable.DrawLable(rect, text, {}, size, look.color, look.anchor, look.wrap, look.angle, look.pivot.x,
+                    look.pivot.y);
 }
 
 void drawIconAndText(Rect rect, const std::string& icon, float iconSide, const std::string& text,
@@ -53,15 +69,6 @@ void drawIconAndText(Rect rect, const std::string& icon, float iconSide, const s
     drawText({left + indent, rect.y, textWidth, rect.height}, text, look);
 }
 
-void drawPlate(Rect rect) {
-    // The picture is twice as wide as high, so each round end is a quarter of it.
-    const Texture plate = ViewManagers::pZuq_Textures->GetTexture(TexturePaths::AlphaHalfButton);
-    const float end = std::min(rect.height, rect.width) / 2;
-    gui::drawTexture({rect.x, rect.y, end, rect.height}, plate, {0, 0, 0.25f, 1});
-    gui::drawTexture({rect.x + end, rect.y, rect.width - 2 * end, rect.height}, plate, {0.25f, 0, 0.5f, 1});
-    gui::drawTexture({rect.xMax() - end, rect.y, end, rect.height}, plate, {0.75f, 0, 0.25f, 1});
-}
-
 void drawPicture(const std::string& key, Rect rect) {
     ViewManagers::pZuq_Textures->DrawTexture(key, rect);
 }
@@ -71,9 +78,7 @@ void drawPictureInRatio(const std::string& key, Rect rect) {
 }
 
 void drawTapPrompt() {
-    const Rect plate = scaledRect(108, 432, 104, 28);
-    drawPlate(plate);
-    drawText(narrowedBy(plate, sx(10)), InterfaceTexts::Tap + "...", {.size = fontPixels(18), .fit = true});
+    drawText(scaledRect(125, 375, 75, 30), InterfaceTexts::Tap + "...", {.size = fontPixels(18)});
 }
 
 void drawGreyOverlay() {

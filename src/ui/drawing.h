@@ -2,6 +2,7 @@
 
 // Short forms of the view's texture cache and label drawer, for the code that draws screens.
 
+#include <optional>
 #include <string>
 
 #include "platform/gui.h"
@@ -14,9 +15,10 @@ struct TextLook {
     platform::TextAnchor anchor = platform::TextAnchor::MiddleCenter;
     bool wrap = false;
     bool fit = false;  ///< set smaller if it would not stay inside its rectangle
-    float stroke = 0;
+    /// Set, even to 0, for the outline layers: their width and the shadow's offset are pixels.
+    std::optional<float> stroke;
     Color strokeColor = colors::kBlack;
-    float shadow = 0;  ///< to the right and down
+    std::optional<float> shadow;  ///< to the right and down
     Color shadowColor = colors::kBlack;
     float angle = 0;  ///< degrees clockwise
     Vec2 pivot{};     ///< fractions of the rectangle's size, from its top left
@@ -26,12 +28,10 @@ void drawText(Rect rect, const std::string& text, const TextLook& look);
 /// A square icon and a one-line caption, centred together. The caption is fitted.
 void drawIconAndText(Rect rect, const std::string& icon, float iconSide, const std::string& text,
                      TextLook look);
-/// A dark plate with round ends, to set a text off from whatever is behind it.
-void drawPlate(Rect rect);
 void drawPicture(const std::string& key, Rect rect);
 /// With the same-ratio height: square if the rectangle is square in the reference space.
 void drawPictureInRatio(const std::string& key, Rect rect);
-/// Asks for a tap to go on, at the foot of the screen.
+/// Asks for a tap to go on, under the middle of the screen, where a tap counts.
 void drawTapPrompt();
 /// Dims everything drawn so far, to set a window off from its screen.
 void drawGreyOverlay();

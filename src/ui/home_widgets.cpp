@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ui/catalogue.h"
 #include "ui/textures.h"
 
@@ -60,18 +62,24 @@ void buildHomeScreen() {
     View::But_HS_Chase.setAngle_Pivot(-10, {1, 0});
 }
 
+/// A button sized by the screen's height would reach past the right edge of a tall screen.
+Rect keptOnScreen(Rect rect) {
+    rect.x = std::min(rect.x, sx(kReferenceWidth) - rect.width);
+    return rect;
+}
+
 void buildMenuScreen() {
     View::rect_Menu_Bg = wholeScreen();
     View::MenuPlusDimension = {sx(12), sy(12)};
     build({
-        {View::But_Menu_life, BID_Menu_life, at(24, 12, 65, 25), Pictures::_lkc_btn},
-        {View::But_Menu_Key, BID_Menu_key, at(125, 12, 60, 25), Pictures::_lkc_btn},
-        {View::But_Menu_Coin, BID_Menu_coin, at(225, 12, 75, 25), Pictures::_lkc_btn},
-        {View::But_Menu_left, BID_Menu_Left, tallSquare(5, 80, 30), Pictures::_MoveRight},
-        {View::But_Menu_Right, BID_Menu_Right, movedBy(tallSquare(314, 80, 30), -sy(30), 0),
-         Pictures::_MoveRight},
-        {View::But_Menu_Select, BID_Menu_Select, at(110, 195, 100, 30), Pictures::_Button_select},
-        {View::But_Menu_Ready, BID_Menu_Back, at(120, 195, 80, 30), Pictures::_Button_select},
+        {View::But_Menu_life, BID_Menu_life, at(24, 20, 65, 25), Pictures::_lkc_btn},
+        {View::But_Menu_Key, BID_Menu_key, at(125, 20, 60, 25), Pictures::_lkc_btn},
+        {View::But_Menu_Coin, BID_Menu_coin, at(225, 20, 75, 25), Pictures::_lkc_btn},
+        {View::But_Menu_left, BID_Menu_Left, tallSquare(5, 80, 30), Pictures::_MoveRight, SameRatio},
+        {View::But_Menu_Right, BID_Menu_Right, keptOnScreen(tallSquare(284, 80, 30)), Pictures::_MoveRight,
+         SameRatio},
+        {View::But_Menu_Select, BID_Menu_Select, at(110, 145, 100, 30), Pictures::_Button_select},
+        {View::But_Menu_Ready, BID_Menu_Back, at(120, 145, 80, 30), Pictures::_Button_select},
         {View::But_Menu_Shop, BID_Menu_Shop, at(62, 280, 50, 50), Pictures::_Shop_HS, SameRatio},
         {View::But_Menu_LeaderBoard, BID_Menu_LeaderBoard, at(135, 280, 50, 50), Pictures::_leaderBoard,
          SameRatio},
@@ -134,7 +142,7 @@ void buildSettingsWindow() {
     };
     const auto icon = [&](int row) {
         return Rect{bar(row).x + View::settingsIconsGapfrmBar_X, bar(row).y + View::settingsIconsGapfrmBar_Y,
-                    sx(26), sx(26)};
+                    sx(26), sy(26)};
     };
     const auto toggle = [&](int row) {
         return Rect{bar(row).x + View::settingsToggleGapfrmBar_X,
@@ -168,6 +176,7 @@ void buildSettingsWindow() {
         ++index;
     }
     View::rect_Set_EditNameLable.x += sx(4);
+    View::rect_Set_LanguageIcon.height = sx(26);
     build({{View::But_settingsClose, BID_Set_Close, square(251, 64, 35), Pictures::_CloseRect}});
 }
 
@@ -190,14 +199,14 @@ void buildLanguageWindow() {
 void buildNicknameAndAboutWindows() {
     View::rectNickNameAlert = at(70, 160, 180, 120);
     View::styleNickName = {.font = View::m_Font,
-                           .fontSize = fontPixels(15),
+                           .fontSize = fontPixels(12),
                            .anchor = platform::TextAnchor::MiddleCenter,
                            .background = Texture::white()};
     View::pZUQ_Sprites_NickName_HandTap = tappingHand(at(150, 205, 80, 80));
     View::rectAboutBG = at(10, 20, 300, 440);
     build({
-        {View::btnNickNameOk, BID_NickNameOk, at(127, 245, 66, 26), Pictures::_Button_Green},
-        {View::btn_AboutClose, BID_AboutClose, square(272, 25, 35), Pictures::_CloseRect},
+        {View::btnNickNameOk, BID_NickNameOk, at(127, 245, 66, 26), Pictures::_Button_Red},
+        {View::btn_AboutClose, BID_AboutClose, at(265, 25, 40, 40), Pictures::_CloseRect},
     });
 }
 
@@ -223,18 +232,18 @@ void buildLuckyWheelWindow() {
 /// A coordinate of 0 is set as the alert is drawn.
 void buildAlerts() {
     View::rect_lockBG = at(12, 190, 300, 100);
-    View::rect_ExitBg = at(20, 240, 280, 100);
+    View::rect_ExitBg = at(-10, 240, 350, 100);
     View::rect_GameUpdateAlert_BG = at(20, 150, 280, 180);
     View::rect_NoMoreLivesBg = at(48, 134, 224, 212);
-    View::rect_NoMoreLivs_Heart = square(120, 185, 80);
+    View::rect_NoMoreLivs_Heart = square(135, 179, 50);
     build({
-        {View::But_ChsUnlockAlert_Play, BID_MC_Home, at(115, 240, 90, 30), Pictures::_BtnEnable_MC_LB},
+        {View::But_ChsUnlockAlert_Play, BID_MC_Home, at(125, 240, 70, 20), Pictures::_BtnEnable_MC_LB},
         {View::But_ChsUnlockAlert_Close, BID_MC_Home, at(276, 191, 25, 25), Pictures::_CloseRect, SameRatio},
         {View::But_Exit_Ok, BID_Exit_Ok, at(185, 0, 60, 30), Pictures::_Abort_Ok},
         {View::But_Exit_Cancel, BID_Exit_Cancel, at(75, 0, 60, 30), Pictures::_Abort_Cancel},
         {View::But_GameUpdateAlert_Close, BID_UpdateCancel, at(125, 290, 70, 25), Pictures::_Blue_btn,
          SameRatio},
-        {View::But_achievementalert_close, BID_Achievementalert_close, at(272, 200, 26, 26),
+        {View::But_achievementalert_close, BID_Achievementalert_close, at(272, 200, 20, 20),
          Pictures::_CloseRect, SameRatio},
         {View::But_sorryAlert_Quit, BID_sorryAlert_Quit, at(125, 290, 70, 30), Pictures::_Mission_TagRound},
         {View::But_NoInternetAlertOK, BID_NoInternetAlertOK, at(0, 259, 80, 30), Pictures::_Button_Blue},

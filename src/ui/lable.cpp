@@ -1,33 +1,25 @@
 #include "ui/lable.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "platform/assets.h"
-#include "platform/system.h"
 #include "ui/reference_space.h"
 
 namespace {
 
 using platform::TextAnchor;
 
-/// Strokes and shadows are given in pixels for a phone's screen. In a small window they would
-/// swamp the letters, so they shrink with it, down to one pixel.
-Vec2 thinned(Vec2 offset) {
-    constexpr float kPhoneWidth = 720;
-    const float pixels = std::max(std::abs(offset.x), std::abs(offset.y));
-    return offset * std::min(1.0f, std::max(platform::screenWidth() / kPhoneWidth, 1 / pixels));
-}
-
-/// One text in one place, painted layer by layer. The GUI transform is left as it was.
+/// One text in one place, painted layer by layer: the outline's four copies, the fill, the shadow
+/// and the fill again, each only in the forms that have it. The GUI transform is left as it was.
 struct Layers {
     Rect rect;
     const std::string& text;
     platform::TextStyle& style;
     Color color;
-    float strokeWidth = 0;
+    std::optional<float> strokeWidth;
     Color strokeColor{};
-    Vec2 shadow{};
+    std::optional<Vec2> shadow;
     Color shadowColor{};
     float angle = 0;
     Vec2 pivot{};
@@ -38,11 +30,12 @@ struct Layers {
         const gui::SavedState saved;
         if (angle != 0) gui::rotateAround(angle, pivotOf(rect, pivot));
 
-        // A stroke or shadow of no width would lie hidden under the fill, and only muddy its edges.
-        if (strokeWidth != 0)
+        if (strokeWidth)
             for (const Vec2& side : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)})
-                paint(thinned(side * strokeWidth), strokeColor);
-        if (shadow != Vec2(0)) paint(thinned(shadow), shadowColor);
+                paint(side * *strokeWidth, strokeColor);
+        if (strokeWidth || !shadow) paint({0, 0}, color);
+        if (!shadow) return;
+        paint(*shadow, shadowColor);
         paint({0, 0}, color);
     }
 

@@ -8,12 +8,13 @@ ZUQ_PrograssBar fullBar(const char* container, const char* filler, Rect rect, Fi
     return {picture(container), rect, picture(filler), rect, direction, 1, 1, {0, 0, mirror, 1}};
 }
 
+/// A mark of side 10 in vertical units, centred on a compass.
 Rect markerOn(Rect map) {
-    return squareAround(withSameRatioHeight(map).center(), sx(16));
+    return {map.center().x - sy(5), map.center().y - sy(5), sy(10), sy(10)};
 }
 
-Rect distanceUnder(Rect map) {
-    return {map.x + sx(4), withSameRatioHeight(map).yMax() + sx(2), map.width - sx(8), sx(15)};
+Rect distanceUnder(Rect marker) {
+    return movedBy(marker, 0, marker.height + sy(2));
 }
 
 void buildHud() {
@@ -46,11 +47,11 @@ void buildHud() {
 void buildDirectionMaps() {
     View::rect_DirMap = at(260, 36, 50, 50);
     View::rect_DirMapHero = View::rect_DirMapEnemy = markerOn(View::rect_DirMap);
-    View::rect_DirMapDist = distanceUnder(View::rect_DirMap);
+    View::rect_DirMapDist = distanceUnder(View::rect_DirMapHero);
 
     View::rect_BB_DirMap = at(262, 7, 50, 50);
     View::rect_BB_DirMapHero = markerOn(View::rect_BB_DirMap);
-    View::rect_BB_DirMapDist = distanceUnder(View::rect_BB_DirMap);
+    View::rect_BB_DirMapDist = distanceUnder(View::rect_BB_DirMapHero);
     View::rect_BB_DirMapEnemy = tallSquare(20, 0, 10);
 }
 
@@ -131,7 +132,7 @@ void buildResultScreens() {
     View::rect_GameoverBg = wholeScreen();
     View::rect_GameoverScrollTitleBar = at(0, 0, 320, 47);
     View::rect_Gameover_Life = square(230, 235, 52);
-    View::rect_Gameover_Key = square(254, 285, 66);
+    View::rect_Gameover_Key = square(260, 285, 66);
     View::rect_Gameover_Coins = square(230, 345, 82);
     View::pZUQ_Sprites_CoinWatchVideo_HandTap = tappingHand(at(250, 370, 80, 80));
     View::rect_starPos = {at(103, 219, 32, 32), at(140, 204, 40, 40), at(185, 219, 32, 32)};

@@ -9,14 +9,20 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/constants.h"
+#include "core/preference.h"
 #include "platform/database.h"
+#include "platform/preferences.h"
 #include "playtest/autopilot.h"
 #include "playtest/navigation.h"
 #include "playtest/progress.h"
 #include "support/fixtures.h"
+#include "ui/game_view.h"
 
 using namespace playtest;
 namespace fs = std::filesystem;
+using View = ZUQ_GameView;
+using Texts = ZUQ_Constants;
 
 namespace {
 
@@ -69,12 +75,16 @@ protected:
         winLevel(game, 2);
     }
 
-    /// The mishap lasts for one life, from before its start; the next life finds the old save.
+    /// The mishap lasts for one life, from before its start; the next life finds the old save. The
+    /// player is told that the life's progress is not saved.
     void expectTheOldSaveToOutlast(
         void (*mishap)(), const std::function<void()>& repair = [] {}) {
         const auto live = [&] {
             mishap();
-            inOwnProcess(profile, [](GameDriver& game) { playOn(game, true); });
+            inOwnProcess(profile, [](GameDriver& game) {
+                playOn(game, true);
+                EXPECT_EQ(View::pToastText, Texts::Tst_ProgressNotSaved);
+            });
             std::_Exit(HasFailure());
         };
         EXPECT_EXIT(live(), testing::ExitedWithCode(0), "");
@@ -147,6 +157,36 @@ TEST_F(Saves, TheGamePlaysOnAReadOnlyDiskAndKeepsTheOldSave) {
     };
     allowWriting(fs::perm_options::remove);
     expectTheOldSaveToOutlast(dropPrivileges, [&] { allowWriting(fs::perm_options::add); });
+}
+
+TEST(UnsavedProgress, IsToldOnceAndSavedWhenTheDiskHasRoomAgain) {
+    TemporaryFolder folder;
+    const Options profile{.dataFolder = folder.path};
+    static constexpr int kCoins = 425'312;
+    inOwnProcess(profile, [](GameDriver& game) {
+        bootToHome(game);
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit noRoom{0, room.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        ZUQ_Constants::nTotNoOfCoins = kCoins;
+        ZUQ_Preference::getInstance()->_Set(ZUQ_Constants::playerPref_TotCoins, kCoins);
+        ASSERT_TRUE(game.waitUntil([] { return View::bToast; }, 1));
+        EXPECT_EQ(View::pToastText, Texts::Tst_ProgressNotSaved);
+        const float toldAt = View::fToast_StartTime;
+        // Long enough for two more tries to fail.
+        game.wait(12);
+        EXPECT_EQ(View::fToast_StartTime, toldAt);
+        EXPECT_FALSE(platform::preferences::areSaved());
+        setrlimit(RLIMIT_FSIZE, &room);
+        EXPECT_TRUE(game.waitUntil(platform::preferences::areSaved, 6));
+    });
+    inOwnProcess(profile, [](GameDriver& game) {
+        bootToHome(game);
+        EXPECT_EQ(Progress::current().coins, kCoins);
+        EXPECT_FALSE(View::bToast);
+    });
 }
 
 TEST(DamagedSave, ThatCannotBeMovedIsLeftAsItIsWhileTheGameRunsOnAnEmptyOne) {

@@ -2,9 +2,9 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
+#include "hud/direction_maps.h"
 #include "opponents/ai_player.h"
 #include "platform/audio.h"
-#include "platform/clock.h"
 #include "playtest/navigation.h"
 #include "support/fixtures.h"
 #include "ui/game_view.h"
@@ -27,9 +27,9 @@ std::vector<int> iconColumns() {
 TEST_F(RunDisplay, AFourthPowerIconWaitsForRoom) {
     View::pZuqDispProp = {{.ID = 1}, {.ID = 2}, {.ID = 3}, {.ID = 4}};
     hero().update_SplPowerDisplayPos();
-    EXPECT_THAT(iconColumns(), ElementsAre(96, 144, 192, 0));
+    EXPECT_THAT(iconColumns(), ElementsAre(120, 144, 170, 0));
     hero().remove_SplPowerDisplayPos(2);
-    EXPECT_THAT(iconColumns(), ElementsAre(96, 144, 192));
+    EXPECT_THAT(iconColumns(), ElementsAre(120, 144, 170));
     hero().remove_SplPowerDisplayPos(1);
     EXPECT_THAT(iconColumns(), ElementsAre(120, 170));
 }
@@ -56,6 +56,30 @@ TEST_F(RunDisplay, TheMapShowsTheRobberWhereTheHeroWouldSeeHim) {
     }
 }
 
+TEST_F(RunDisplay, TheCompassesWriteTheDistanceWithItsDecimals) {
+    const SceneObject runner = hero().player;
+    runner.setPosition({});
+    const SceneObject target = platform::instantiate(runner, {});
+    const struct {
+        bool bringBack;
+        float unitsAway;
+        const char* text;
+    } cases[] = {{false, 3.25f, "3.2 m"},    {false, 3.75f, "3.8 m"}, {false, 2, "2 m"},
+                 {true, 12.3f, "27.06 m"},   {true, 1.25f, "2.64 m"}, {true, 10, "22 m"}};
+    for (const auto& [bringBack, unitsAway, text] : cases) {
+        target.setPosition({unitsAway, 0, 0});
+        if (bringBack) {
+            hero().bHasPicked_BBitem = false;
+            hero().BB_CollectionItem = target;
+            hero().display_BringBackHereMap();
+        } else {
+            ZUQ_AIPlayer::AI_Player = target;
+            hero().DisplayDirectionOfEnemy();
+        }
+        EXPECT_EQ(directionMapDistanceText(), text) << unitsAway << " units away";
+    }
+}
+
 TEST_F(RunDisplay, AGroupFlightEndsWhenItsLastMemberHasLanded) {
     const ZUQ_BezierAnimation flight({}, {}, {}, 0, 6, 1, 1, 1, 1, 1, 1, Texture{}, false);
     hero().pBezierAnimation_Group.assign(3, flight);
@@ -68,45 +92,21 @@ TEST_F(RunDisplay, AGroupFlightEndsWhenItsLastMemberHasLanded) {
     EXPECT_TRUE(hero().pBezierAnimation_Group.empty());
 }
 
-/// The lesson in bringing an item back, stopped by its explanation of the map.
-class BringBackLesson : public BootedGame {
-protected:
-    void SetUp() override {
-        BootedGame::SetUp();
-        View::mission_ButtonEvents(ZUQ_Constants::nBB_Demo_LevelID);
-        game.wait(3);
-        game.tap({160, 240});
-        ASSERT_TRUE(game.waitUntil([] { return View::bBringBackAlert; }, 5));
-        game.wait(1.8);
-        EXPECT_FALSE(View::bBringBackDemoTapToContinueAlert);
-        ASSERT_TRUE(game.waitUntil([] { return View::bBringBackDemoTapToContinueAlert; }, 0.5));
-    }
+TEST_F(RunDisplay, TheBringBackLessonStopsTheRunToExplainTheMap) {
+    View::mission_ButtonEvents(ZUQ_Constants::nBB_Demo_LevelID);
+    game.wait(3);
+    game.tap({160, 240});
+    ASSERT_TRUE(game.waitUntil([] { return View::bBringBackAlert; }, 5));
+    game.wait(1.8);
+    EXPECT_FALSE(View::bBringBackDemoTapToContinueAlert);
+    ASSERT_TRUE(game.waitUntil([] { return View::bBringBackDemoTapToContinueAlert; }, 0.5));
 
-    static double playedSeconds() { return platform::gameTime() - hero().dMissionStrtTime; }
-};
-
-TEST_F(BringBackLesson, StopsTheRunToExplainTheMap) {
     const Vec3 stoppedAt = hero().player.position();
     game.wait(4);
     EXPECT_EQ(hero().player.position(), stoppedAt);
     game.tap({160, 240});
     game.wait(1);
     EXPECT_NE(hero().player.position(), stoppedAt);
-}
-
-TEST_F(BringBackLesson, ItsClockStandsStillWhileItExplainsTheMapAndWhilePaused) {
-    const double played = playedSeconds();
-    game.wait(50);
-    View::pauseButtonEvents();
-    game.wait(20);
-    View::ResumeButtonEvents();
-    ASSERT_TRUE(reachScreen(game, Screen_GameScreen, 3.1));
-    ASSERT_TRUE(View::bBringBackDemoTapToContinueAlert);
-    game.wait(50);
-    game.tap({160, 240});
-    game.wait(1);
-    ASSERT_FALSE(View::bBringBackDemoTapToContinueAlert);
-    EXPECT_NEAR(playedSeconds() - played, 1, 0.1);
 }
 
 TEST_F(RunDisplay, DoubledCoinsAreCountedUpAloud) {

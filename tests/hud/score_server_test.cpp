@@ -1,22 +1,23 @@
 // The real client against servers on real sockets.
 
-#include "score-server/score_server.h"
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
+#include <httplib.h>
 
-#include <csignal>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "core/hero.h"
 #include "core/preference.h"
+#include "core/virtual_players.h"
 #include "platform/engine/loop.h"
+#include "platform/local/score_keeper.h"
+#include "platform/score_service.h"
 #include "playtest/navigation.h"
 #include "social/achivements.h"
 #include "support/fixtures.h"
+#include "support/score_server_program.h"
 #include "ui/game_view.h"
 
 namespace {
@@ -25,59 +26,25 @@ using View = ZUQ_GameView;
 using State = LeaderBoardDisplayState;
 using playtest::GameDriver;
 
-/// The score-server program, running for as long as this lives.
-class ServerProgram {
-public:
-    ServerProgram(const std::filesystem::path& database, const std::filesystem::path& config, int port) {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("score-server");
-        process_ = fork();
-        if (process_ != 0) return;
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execl(program.c_str(), program.c_str(), "--port", std::to_string(port).c_str(), "--db",
-              database.c_str(), "--config", config.c_str(), nullptr);
-        _exit(EXIT_FAILURE);
-    }
-    ~ServerProgram() {
-        if (process_ < 0) return;
-        kill(process_, SIGTERM);
-        waitpid(process_, nullptr, 0);
-    }
-
-private:
-    pid_t process_;
-};
-
-int freePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-bool answersSoon(int port) {
-    for (int tries = 0; tries < 1000; ++tries) {
-        if (httplib::Client("127.0.0.1", port).Get("/")) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
+/// The leaderboards on a server that a test can make misbehave.
 class ServedScores : public testing::Test {
 protected:
     static constexpr const char* kSalt = "saltOfThisTestAlone0123";
 
     ~ServedScores() override {
-        server.http.stop();
+        http.stop();
         if (listener.joinable()) listener.join();
     }
 
     void listen() {
-        port = server.http.bind_to_any_port("127.0.0.1");
-        listener = std::thread([this] { server.http.listen_after_bind(); });
-        while (!server.http.is_running()) std::this_thread::yield();
+        http.Post(platform::kScoreServicePath, [this](const httplib::Request& request,
+                                                      httplib::Response& response) {
+            const std::scoped_lock lock(keeping);
+            response.set_content(keeper.answer({request.params.begin(), request.params.end()}), "text/plain");
+        });
+        port = http.bind_to_any_port("127.0.0.1");
+        listener = std::thread([this] { http.listen_after_bind(); });
+        while (!http.is_running()) std::this_thread::yield();
     }
 
     playtest::Options profile(const std::string& name) const {
@@ -88,7 +55,11 @@ protected:
     }
 
     TemporaryFolder folder;
-    ScoreServer server{folder.path / "served.db", kSalt};
+    platform::local::ScoreKeeper keeper{folder.path / "served.db", kSalt,
+                                        VirtualPlayers::CHASE_GLOBAL_VIRTUAL_NAMES,
+                                        VirtualPlayers::MISSION_GLOBAL_VIRTUAL_NAMES};
+    std::mutex keeping;
+    httplib::Server http;
     std::thread listener;
     int port = 0;
 };
@@ -122,7 +93,7 @@ TEST_F(ServedScores, TwoProfilesSeeEachOtherAcrossRestartsOfTheServerProgram) {
     const auto play = [&](const std::string& name, int score, bool seesBoth) {
         const playtest::Options player = profile(name);
         const ServerProgram program(folder.path / "program.db", player.dataFolder / "config.json", port);
-        ASSERT_TRUE(answersSoon(port));
+        ASSERT_TRUE(program.takesConnections());
         inOwnProcess(player, [&](GameDriver& game) {
             bootToHome(game);
             View::strNickName = name;
@@ -143,7 +114,7 @@ enum class Trouble { Refused, Empty, CutOff, Dropped, Oversized, Garbled, Silent
 class TroubledScores : public ServedScores, public testing::WithParamInterface<Trouble> {
 protected:
     void SetUp() override {
-        server.http.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+        http.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
             if (mended) return httplib::Server::HandlerResponse::Unhandled;
             misbehave(response);
             return httplib::Server::HandlerResponse::Handled;

@@ -4,7 +4,6 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/level_blob_store.h"
-#include "missions/mission_types.h"
 #include "opponents/ai_player.h"
 #include "platform/preferences.h"
 #include "store/daily_challenge_datas.h"
@@ -84,19 +83,6 @@ TEST_F(LevelSetUp, TheDistanceRunStartsWhereTheHeroStands) {
         EXPECT_LT(glm::distance(walker.findPos(path, along, 0), hero().player.position()), 0.1f) << id;
     }
     EXPECT_EQ(directions.size(), 2u);
-}
-
-TEST_F(LevelSetUp, ALevelWithoutARobberyStartsWithTheCameraBehindTheHero) {
-    for (const int id : {int(Tutorial_Catch), int(Tutorial_Coins), 5, 20}) {
-        SCOPED_TRACE(id);
-        // As it is left by a crash that turned him round.
-        const SceneObject camera = hero()._MainCam;
-        camera.setRotation(platform::fromEuler({0, 120, 0}) * hero().player.rotation());
-        setUp(id);
-        EXPECT_GT(glm::dot(camera.forward(), hero().player.forward()), 0.95f);
-        const Vec3 behind = hero().player.position() - camera.position();
-        EXPECT_GT(glm::dot(glm::normalize(Vec3{behind.x, 0, behind.z}), hero().player.forward()), 0.95f);
-    }
 }
 
 TEST_F(LevelSetUp, ARetryIsTheSameLevelUntilEverySecondFailureEasesIt) {

@@ -4,6 +4,7 @@
 #include "missions/map_level_cam_move.h"
 #include "platform/contacts.h"
 #include "playtest/navigation.h"
+#include "run/cam_control.h"
 #include "support/fixtures.h"
 #include "ui/game_view.h"
 #include "ui/reference_space.h"
@@ -47,24 +48,6 @@ void expectInPlainView(SceneObject button) {
     EXPECT_TRUE(clearOfCorners.contains(Vec2(pixel))) << pixel.x << ", " << pixel.y;
 }
 
-/// No button looms beside the camera with a piece of it past the picture's edge.
-void expectNoNearButtonCut() {
-    constexpr float kNear = 2;  // world units ahead
-    const platform::Camera& camera = *platform::Camera::main();
-    const Rect picture = camera.pixelRect();
-    for (const SceneObject& button : theMap().levelButtonObjs) {
-        if (!button.activeSelf()) continue;
-        const platform::Bounds bounds = button.get<platform::MeshRenderer>()->worldBounds();
-        if (camera.worldToScreen(bounds.center).z > kNear) continue;
-        for (const Vec3& corner : {bounds.center - bounds.size / 2.0f, bounds.center + bounds.size / 2.0f}) {
-            const Vec3 pixel = camera.worldToScreen(corner);
-            EXPECT_GT(pixel.z, 0) << *level_button::levelOf(button);
-            EXPECT_TRUE(pixel.x >= picture.x && pixel.x <= picture.xMax() && pixel.y >= picture.y)
-                << *level_button::levelOf(button) << " at " << pixel.x << ", " << pixel.y;
-        }
-    }
-}
-
 class MissionMap : public BootedGame {
 protected:
     /// Swipes across the sky, where no button is.
@@ -104,17 +87,17 @@ TEST_F(MissionMap, ButtonsShowTheirOwnNumbersBackAndForthAcrossTheSeam) {
     expectButtonsShowTheirOwnLevels();
 }
 
-TEST_F(MissionMap, TheGlideEndsWithTheChosenLevelInPlainView) {
-    for (int level = 0; level <= MapAPI::kButtonCount + 5; ++level) {
-        SCOPED_TRACE(level);
-        theMap().setClickedPoint(level);
+TEST_F(MissionMap, TheGlideEndsTwoSegmentsPastItsStartOrAtTheChosenButton) {
+    const struct {
+        int point, segment;
+    } cases[] = {{0, 0}, {3, 1}, {10, 8}, {57, 55}, {202, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        theMap().setClickedPoint(c.point);
         ZUQ_GameView::setScreenMode(Screen_MapScreen);
-        game.wait(1);
-        ASSERT_FALSE(MapLevelCamMove::bMapScreenStartAnim);
-        const SceneObject button = buttonOf(std::max(level, 1));
-        ASSERT_TRUE(button);
-        expectInPlainView(button);
-        expectNoNearButtonCut();
+        game.wait(0.1);
+        ASSERT_TRUE(game.waitUntil([] { return !MapLevelCamMove::bMapScreenStartAnim; }, 5));
+        EXPECT_EQ(hero().pZuqCamControl->pMapCamMove->idx, c.segment);
         game.back();
         game.wait(0.1);
     }
@@ -173,11 +156,8 @@ TEST(MapStars, SurviveARestart) {
         bootToHome(game);
         openMap(game);
         EXPECT_EQ(theMap().nClickedBtnId, 8);
-        // Level 7 stands beside the camera, where it may be tucked away.
-        const SceneObject won = theMap().buttonOfLevelId(6);
-        EXPECT_EQ(level_button::levelOf(won), 7);
-        EXPECT_TRUE(won.findChild("star2").activeSelf());
-        EXPECT_FALSE(won.findChild("star3").activeSelf());
+        EXPECT_TRUE(buttonOf(7).findChild("star2").activeSelf());
+        EXPECT_FALSE(buttonOf(7).findChild("star3").activeSelf());
         EXPECT_FALSE(buttonOf(8).findChild("star1").activeSelf());
     });
 }

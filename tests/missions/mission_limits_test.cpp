@@ -6,7 +6,6 @@
 #include "opponents/running_game.h"
 #include "playtest/autopilot.h"
 #include "store/daily_challenge_datas.h"
-#include "track/placement_rules.h"
 
 namespace {
 
@@ -81,32 +80,6 @@ constexpr Mission kMissions[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Kinds, MissionLimits, testing::ValuesIn(kMissions),
                          [](const auto& info) { return info.param.name; });
-
-class MissionTally : public RunningGame {};
-
-TEST_F(MissionTally, AnItemPassedCountsOnceThoughHisStreetIsDrawnAgainBesideIt) {
-    startMissionOf(MT_Collection);
-    shieldHero();
-    ZUQ_PathInfo& walker = *hero().PlayerObj;
-    ZUQ_Objects& placed = *walker.pObj;
-    hero().PartialObjPlacement_curStep = C::PartialObjPlacement_MaxStep;
-    placed.missionObj_PlacedDetails.clear();
-
-    const int path = walker.currentPathIndex;
-    const float spot = walker.fDistFrmStrtPnt + 3;
-    const ZUQ_ObjInfo item =
-        missionItem(Diamonds, {.length = 0.25f, .width = 0.25f, .height = 0.3f, .height1 = 0.25f}, 1);
-    // In another lane than his, so that he passes it by.
-    placed.missionObj_PlacedDetails.push_back(placedAt(
-        walker, item, path, alongRun(spot, walker.pathLength.at(path), walker.bTraverseReverse), 0.4f));
-    refreshRunnersLists(walker, path);
-
-    const int before = hero().nNoOfCollectionObjHeroCrossed;
-    ASSERT_TRUE(game.waitUntil([&] { return hero().nNoOfCollectionObjHeroCrossed > before; }, 5));
-    refreshRunnersLists(walker, path);
-    game.waitUntil([&] { return walker.fDistFrmStrtPnt > spot + 1; }, 5);
-    EXPECT_EQ(hero().nNoOfCollectionObjHeroCrossed, before + 1);
-}
 
 class DailyLevels : public RunningGame, public testing::WithParamInterface<int> {};
 

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -29,8 +32,9 @@ struct DeviceId : testing::Test {
         return id;
     }
 
-    std::string kept() const {
-        std::ifstream stream(folder.path / "device-id");
+    std::string kept(const std::string& name = "device-id") const {
+        if (!fs::is_regular_file(folder.path / name)) return "not a file";
+        std::ifstream stream(folder.path / name);
         return {std::istreambuf_iterator<char>(stream), {}};
     }
 
@@ -49,15 +53,31 @@ TEST_F(DeviceId, IsKeptWhereAnEarlierLaunchLeftIt) {
     EXPECT_EQ(idOfOneLife(), "0123456789ABCDEF0123456789abcdef");
 }
 
-TEST_F(DeviceId, CutShortOrMalformedIsMadeAgainAndThenKept) {
+TEST_F(DeviceId, CutShortOrMalformedIsMadeAgainAndThenKeptBesideTheDamagedOne) {
+    int damaged = 0;
     for (const char* contents : {"", "\n", "0a1b2c\n", "0123456789abcdef0123456789abcdeg\n",
                                  "0123456789abcdef0123456789abcdef0\n"}) {
         std::ofstream(folder.path / "device-id") << contents;
         const std::string id = idOfOneLife();
         EXPECT_THAT(id, hasTheFullForm()) << contents;
         EXPECT_EQ(kept(), id + "\n") << contents;
+        EXPECT_EQ(kept(fmt::format("device-id.damaged-{}", ++damaged)), contents);
         EXPECT_EQ(idOfOneLife(), id) << contents;
     }
+}
+
+TEST_F(DeviceId, APipeOrAFolderByItsNameKeepsNobodyWaitingAndIsSetAside) {
+    constexpr unsigned kPatienceSeconds = 20;
+    const fs::path file = folder.path / "device-id";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_THAT(idOfOneLife([] { alarm(kPatienceSeconds); }), hasTheFullForm());
+    fs::remove(file);
+    fs::create_directory(file);
+    const std::string id = idOfOneLife([] { alarm(kPatienceSeconds); });
+    EXPECT_THAT(id, hasTheFullForm());
+    EXPECT_EQ(kept(), id + "\n");
+    EXPECT_EQ(fs::status(file.string() + ".damaged-1").type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::status(file.string() + ".damaged-2").type(), fs::file_type::directory);
 }
 
 TEST_F(DeviceId, AFullDiskLeavesNoPartOfItToReadNextTime) {

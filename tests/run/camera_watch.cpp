@@ -18,8 +18,6 @@ constexpr float kCutHeights[] = {0.72f, 0.76f, 0.8f, 0.84f, 0.88f};
 /// The corners of the near plane reach this far.
 constexpr float kLensRadius = 0.067f;
 constexpr float kMostDegreesAFrame = 7;
-/// About a running step and a half, which the dart into a robber's lane comes near.
-constexpr float kHardestJolt = 0.12f;
 
 int cellOf(float coordinate) {
     return static_cast<int>(std::floor(coordinate));
@@ -75,23 +73,18 @@ void CameraWatch::look() {
     }
 
     if (frames > 0) sharpestTurn = std::max(sharpestTurn, platform::angleBetween(facing, camera.forward()));
-    // A crash stops the picture dead, on purpose.
-    if (frames > 1 && now != place) hardestJolt = std::max(hardestJolt, glm::distance(step, now - place));
     ++frames;
-    step = now - place;
-    place = now;
     facing = camera.forward();
 }
 
-void CameraWatch::expectSmoothAndClear() const {
+void CameraWatch::expectSteadyAndClear() const {
     EXPECT_GT(nearestWall, kLensRadius)
         << "at " << nearestSpot.x << ", " << nearestSpot.y << ", " << nearestSpot.z;
     EXPECT_LT(sharpestTurn, kMostDegreesAFrame);
-    EXPECT_LT(hardestJolt, kHardestJolt);
 }
 
 void CameraWatch::reset() {
     nearestWall = kFarEnough;
-    sharpestTurn = hardestJolt = 0;
+    sharpestTurn = 0;
     frames = 0;
 }

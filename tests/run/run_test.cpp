@@ -139,13 +139,13 @@ TEST_F(Chase, WhatIsInTheAirHangsThereThroughAPause) {
     EXPECT_FALSE(bottle || ZUQ_Hero::bPickdObjCanThrow);
 }
 
-TEST_F(Chase, TheCameraGlidesThroughAWholeMinuteOfPlay) {
+TEST_F(Chase, TheCameraTurnsSteadilyAndClearOfWallsThroughAWholeMinuteOfPlay) {
     CameraWatch camera;
     game.afterFrame = [&] { camera.look(); };
     ZUQ_Constants::nTotKeysCount = 1000;
     EXPECT_EQ(playtest::Autopilot(game).play(60), playtest::Autopilot::Outcome::OutOfTime);
     game.afterFrame = nullptr;
-    camera.expectSmoothAndClear();
+    camera.expectSteadyAndClear();
 }
 
 TEST_F(Chase, APitSwallowsHimAndAReviveGivesHimBackHisSize) {
@@ -276,12 +276,18 @@ std::vector<int> obeyFirstLessonsHints(playtest::GameDriver& game, double reacti
     return obeyed;
 }
 
-TEST_F(Mission, TheFirstLessonsJumpAndSlideClearTheirObstaclesWhenTheHintIsObeyedAtOnce) {
-    const std::vector<int> obeyed = obeyFirstLessonsHints(game, 0.3);
+/// The seconds that a player takes to obey each hint.
+class FirstLesson : public BootedGame, public testing::WithParamInterface<double> {};
+
+TEST_P(FirstLesson, ItsJumpAndSlideClearTheirObstaclesWhenTheHintIsObeyedPromptlyOrAMomentLater) {
+    // The hints come 1.1 s before the hurdle and the board.
+    const std::vector<int> obeyed = obeyFirstLessonsHints(game, GetParam());
     EXPECT_FALSE(ZUQ_Hero::bGameOver) << "he crashed";
     // A hint that came back after he had landed would have been obeyed twice.
     EXPECT_THAT(obeyed, testing::ElementsAre(Hint_Right, Hint_Jump, Hint_Left, Hint_Slide));
 }
+
+INSTANTIATE_TEST_SUITE_P(Reactions, FirstLesson, testing::Values(0.2, 0.3, 0.5, 0.8));
 
 /// Where the caught robber's bones reach across the picture, from 0 at its left edge to 1 at its
 /// right, while the officer cheers over him at the end of the first level.

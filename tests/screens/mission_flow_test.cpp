@@ -28,6 +28,20 @@ TEST_F(MissionFlow, NextCrossesTheMapUndisturbedAndOpensTheFollowingLesson) {
     EXPECT_TRUE(reachScreen(game, Screen_Tutorial, 1.2));
 }
 
+TEST_F(MissionFlow, ATapOnTheGoalPanelsPromptStartsTheLevel) {
+    // The middle of the words "Tap..." under the panel.
+    constexpr platform::Vec2 kPrompt{162, 390};
+    const std::pair<int, int> cases[] = {{1, Screen_Tutorial}, {6, Screen_GameScreen}};
+    for (const auto& [level, runScreen] : cases) {
+        playtest::startLevel(game, level);
+        game.wait(1.7);
+        ASSERT_TRUE(View::bShowMissionTapToContinue) << level;
+        game.tap(kPrompt);
+        EXPECT_TRUE(reachScreen(game, runScreen, 1.2)) << level;
+        playtest::goHome(game);
+    }
+}
+
 TEST_F(MissionFlow, AResultLeftForTheShopNeitherReopensNorPaysAgain) {
     win(5);
     const int coins = ZUQ_Constants::nTotNoOfCoins;

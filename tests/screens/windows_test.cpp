@@ -1,5 +1,7 @@
 #include "platform/http.h"
 #include "platform/preferences.h"
+#include "platform/system.h"
+#include "ui/reference_space.h"
 #include "screens/screen_test.h"
 
 namespace {
@@ -82,6 +84,23 @@ TEST_F(Windows, LockedModesShowANoticeThatLeavesByItself) {
     game.wait(1.2);
     EXPECT_FALSE(View::bChaseLockedAlert || View::bDailyChallenge_LockedAlert);
     EXPECT_EQ(View::nScreenMode, Screen_HomeScreen);
+}
+
+TEST_F(Windows, AToastGrowsWithItsLettersUpToThirtyAndTakesAFixedWidthAfter) {
+    std::string tenChinese;
+    for (int i = 0; i < 10; ++i) tenChinese += "中";
+    const std::pair<std::string, float> cases[] = {
+        {std::string(5, 'a'), 70},
+        {tenChinese, 120},
+        {std::string(30, 'a'), 320},
+        {std::string(31, 'a'), 240},
+        {std::string(60, 'a'), 240},
+    };
+    for (const auto& [text, width] : cases) {
+        View::Start_Toast(text);
+        EXPECT_FLOAT_EQ(View::rect_Toast.width, sx(width)) << text;
+        EXPECT_NEAR(View::rect_Toast.center().x, platform::screenWidth() / 2, 0.5f) << text;
+    }
 }
 
 TEST_F(Windows, LeavingTheShopTakesItsAlertAlong) {

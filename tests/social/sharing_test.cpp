@@ -38,11 +38,14 @@ TEST_F(Sharing, AChannelGivesItsLifeOnceADayHalfAMinuteAfterTheShare) {
     }
 }
 
-TEST_F(Sharing, ARewardEarnedWhileTheClockWasYearsAheadStillArrives) {
+TEST_F(Sharing, ARewardEarnedWhileTheClockWasYearsAheadWaitsUntilItPassesThatMomentAgain) {
     game.shiftUtc(2000.0 * kSecondsPerDay);
     openShareWindow(game);
     press(game, View::btn_MailShare);
     game.shiftUtc(-2000.0 * kSecondsPerDay);
+    game.wait(35);
+    EXPECT_EQ(Balances::now().lives, 12);
+    game.shiftUtc(2000.0 * kSecondsPerDay);
     game.wait(35);
     EXPECT_EQ(Balances::now().lives, 13);
 }

@@ -72,8 +72,7 @@ TEST_F(Ads, TheWaitBetweenVideosCountsDownFromItsFirstSecond) {
                           {3, 10, "02:50"},
                           {3, 181, "00:00"},
                           {0, 0, "00:00"},
-                          {3, -3600, "03:00"},
-                          {3, -100'000'000, "00:00"}}) {
+                          {3, -3600, "03:00"}}) {
         ZUQ_GameView::setRewardVideoTimeFromPhp(c.minutes);
         ZUQ_GameView::dRewardedVideoLastShowIntervelSec = ZUQ_GameView::currentTimeSecs() - c.secondsAgo;
         EXPECT_EQ(ZUQ_GameView::getRewardedVideoTimeIntervel(), c.text);

@@ -47,13 +47,14 @@ TEST_F(DailyChallenges, OneIsAddedPerVisitAndMissedDaysAreSkipped) {
     EXPECT_EQ(View::nScreenMode, Screen_DailyChallenge);
 }
 
-TEST_F(DailyChallenges, AClockThatWasYearsAheadDelaysTheNextByOneDayOnly) {
+TEST_F(DailyChallenges, AfterAClockThatWasYearsAheadTheNextComesADayAfterThatMoment) {
     openCalendar();
-    for (const double days : {2000.0, -2000.0, 1.1}) {
+    // Days the clock moves by, and the entries that the calendar then holds.
+    for (const auto& [days, entries] : {std::pair{2000.0, 2u}, {-2000.0, 2u}, {1999.0, 2u}, {2.1, 3u}}) {
         game.shiftUtc(days * kSecondsPerDay);
         game.wait(0.1);
+        EXPECT_EQ(calendar().size(), entries) << days;
     }
-    EXPECT_EQ(calendar().size(), 3u);
 }
 
 TEST_F(DailyChallenges, AWonLevelsRewardIsClaimedEvenByLeavingAtOnce) {

@@ -37,16 +37,18 @@ TEST_F(Lives, AClockSetBackOrYearsAheadDoesNoHarm) {
     EXPECT_EQ(livesAfter(lives, 80 * 365 * 24 * 60.0), 12);
 }
 
-TEST_F(Lives, ThoseSpentWhileTheClockWasYearsAheadRefillOnceItIsRightAgain) {
+TEST_F(Lives, ThoseSpentWhileTheClockWasYearsAheadRefillOnlyOnceItPassesThatMomentAgain) {
     constexpr double kFiveYears = 5 * 365 * 24 * 60.0;
     ZUQ_LifeCalc lives = launch();
     livesAfter(lives, kFiveYears);
     lives.decreaseLifeCount(12);
     EXPECT_EQ(livesAfter(lives, -kFiveYears), 0);
-    EXPECT_NEAR(lives.getRemainingTimeFrLifeAdding(), 600, 40);
+    EXPECT_GT(lives.getRemainingTimeFrLifeAdding(), 600);
+    // The time is saved coarsely, hence the margins.
+    EXPECT_EQ(livesAfter(lives, kFiveYears - 3), 0);
 
     lives = launch();
-    EXPECT_EQ(livesAfter(lives, 11), 1);
+    EXPECT_EQ(livesAfter(lives, 14), 1);
 }
 
 TEST_F(Lives, ASurplusIsKeptAndTheClockStartsOnlyBelowAFullSet) {

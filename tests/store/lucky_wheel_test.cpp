@@ -30,7 +30,7 @@ bool waitForRest(GameDriver& game) {
 /// As the wheel would label it.
 std::string labelOf(const Balances& prize) {
     if (prize.coins) return std::to_string(prize.coins) + " " + ZUQ_Constants::Coins;
-    if (prize.keys) return std::to_string(prize.keys) + (prize.keys == 1 ? " key" : " keys");
+    if (prize.keys) return std::to_string(prize.keys) + " " + ZUQ_Constants::Keys;
     return std::to_string(prize.lives) + " " +
            (prize.lives == 1 ? ZUQ_Constants::Life : ZUQ_Constants::Lives);
 }
@@ -58,6 +58,19 @@ TEST_F(Wheel, ASpinGivesThePrizeUnderThePointer) {
         EXPECT_EQ(labelOf(Balances::gainedSince(before)), wheel().LuckyOfffer);
         EXPECT_EQ(Balances::gainedSince(before).spins, -1);
     }
+}
+
+TEST_F(Wheel, OpensWithThePointerAtNoughtWhereverTheLastSpinStopped) {
+    hero().add_LuckyWheel_SpinCount(1);
+    openWheel(game);
+    swipeClockwise(game, 0.15);
+    ASSERT_TRUE(waitForRest(game));
+    playtest::press(game, View::But_LuckyWheel_Home);
+    ASSERT_FALSE(View::bLuckyWheel);
+
+    openWheel(game);
+    EXPECT_EQ(wheel().fWheel_RotationalAngle, 0);
+    EXPECT_EQ(wheel().LuckyOfffer, "1 " + ZUQ_Constants::Life);
 }
 
 TEST_F(Wheel, ASlowOrBackwardSwipeCostsAndGivesNothing) {
@@ -93,11 +106,11 @@ TEST_F(Wheel, ClosingItInMidSpinGivesThePrizeOnceAndTheNextSpinComesInADay) {
     EXPECT_EQ(hero().nLuckyWheel_SpinCount, 1);
 }
 
-TEST_F(Wheel, ASpinWhileTheClockWasYearsAheadDelaysTheNextByOneDayOnly) {
+TEST_F(Wheel, AfterASpinWhileTheClockWasYearsAheadTheNextComesADayAfterThatMoment) {
     game.shiftUtc(2000.0 * kSecondsPerDay);
     openWheel(game);
     swipeClockwise(game, 0.15);
-    for (const auto& [days, spins] : {std::pair{-2000.0, 0}, {1.1, 1}}) {
+    for (const auto& [days, spins] : {std::pair{-2000.0, 0}, {1999.0, 0}, {2.1, 1}}) {
         game.shiftUtc(days * kSecondsPerDay);
         game.wait(0.1);
         EXPECT_EQ(hero().nLuckyWheel_SpinCount, spins);

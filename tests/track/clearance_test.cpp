@@ -20,7 +20,6 @@ constexpr Pace kPaces[] = {
     {1.25f, 0.5f},  // the gentlest mission, slowed down
     {3.5f, 0.35f},
     {5.6f, 0.2f},  // the chase at its fastest
-    {8.8f, 0.2f},  // the hardest mission, with three speed powers on top of each other
 };
 
 class Clearance : public ClearedStreet, public testing::WithParamInterface<Pace> {

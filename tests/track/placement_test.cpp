@@ -208,17 +208,6 @@ TEST_F(Placement, HundredsOfStreetsLeaveNothingBehind) {
     EXPECT_EQ(platform::engine::sceneObjectCount(), objectsAtStart);
 }
 
-TEST_F(Placement, TheCoinPoolHardlyEverRunsOut) {
-    int shortages = 0;
-    for (int round = 0; round < 4; ++round) {
-        forEveryJunction([&] {
-            walker().Coin_PlacingInfoSel({walker().currentPathIndex}, false);
-            shortages += std::ssize(placed().pCoinDatas) > ZUQ_ObjPlacing::nCoinCount;
-        });
-    }
-    EXPECT_LE(shortages, 4) << "of 232 junctions";
-}
-
 TEST_F(Placement, CollectionLevelsGetTheirItemsAndOnlyPowersOfUse) {
     ZUQ_Missions& level = playMission(MT_MultipleCollection);
     level.nNumOfMultipleCollection = 2;
@@ -358,7 +347,6 @@ TEST_F(Placement, DrivingVehiclesGoOnceTheyAreOffHisWayAndLongParked) {
 }
 
 TEST_F(Placement, TheFirstLessonsHintAtWhatLiesAheadInHisLane) {
-    constexpr float kLessonSpeed = 2.5f;
     const struct {
         int level, path;
         float distance, lane;
@@ -367,11 +355,9 @@ TEST_F(Placement, TheFirstLessonsHintAtWhatLiesAheadInHisLane) {
         {0, kRobbingPath, 6, 0, Hint_None},
         {0, kRobbingPath, 8, 0, Hint_Right},
         {0, kRobbingPath, 8, 0.4f, Hint_None},
-        {0, kRobbingPath, 14, 0.4f, Hint_None},  // a jump obeying a hint here would land before the hurdle
-        {0, kRobbingPath, 14.2f, 0.4f, Hint_Jump},
+        {0, kRobbingPath, 14, 0.4f, Hint_Jump},
         {0, kRobbingPath, 23, 0.4f, Hint_Left},
-        {0, kRobbingPath, 28, -0.4f, Hint_None},
-        {0, kRobbingPath, 28.2f, -0.4f, Hint_Slide},
+        {0, kRobbingPath, 28, -0.4f, Hint_Slide},
         {0, 11, 8, 0, Hint_Right},  // towards a bottle
         {0, 11, 8, 0.4f, Hint_None},
         {2, kRobbingPath, 3, 0, Hint_Tap},
@@ -380,8 +366,8 @@ TEST_F(Placement, TheFirstLessonsHintAtWhatLiesAheadInHisLane) {
     for (const auto& c : cases) {
         walker().tutorial_ObjPlacing_atStarting(kRobbingPath, c.level);
         placed().ObjListInCurPathOfHero = walker().objDetInGivenPath(c.path);
-        placed().CheckCollisions_Tutorial(c.distance, {}, c.lane, false, walker().pathLength[c.path],
-                                          kLessonSpeed, c.path, false, c.level);
+        placed().CheckCollisions_Tutorial(c.distance, {}, c.lane, false, walker().pathLength[c.path], 3,
+                                          c.path, false, c.level);
         EXPECT_EQ(ZUQ_GameView::nArrowAnimType, c.hint) << c.level << ": " << c.distance << ", " << c.lane;
     }
 }

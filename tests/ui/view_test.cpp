@@ -62,7 +62,7 @@ TEST_F(Carousel, AFlickTooQuickToBeSeenMovingGoesItsOwnWay) {
 TEST_F(Carousel, AHeroTooDearLeadsToTheShopAndIsNotPlayed) {
     game.tap({298, 95});
     settleOn(1);
-    game.tap({160, 210});
+    game.tap({160, 160});
     EXPECT_EQ(View::nScreenMode, Screen_PurchaseScreen);
     game.back();
     game.back();
@@ -70,12 +70,55 @@ TEST_F(Carousel, AHeroTooDearLeadsToTheShopAndIsNotPlayed) {
     EXPECT_EQ(hero().nHeroIndex, 0);
 }
 
+struct Screen {
+    int width, height;
+    friend void PrintTo(const Screen& screen, std::ostream* out) {
+        *out << screen.width << "x" << screen.height;
+    }
+};
+
+class HeroPurchase : public testing::TestWithParam<Screen> {};
+
+/// The coins fly from the wallet's coin counter to the coin on the price button, while the price
+/// stays up; then the Ready button takes its place.
+TEST_P(HeroPurchase, ShowsTheCoinsFlyingToThePrice) {
+    playtest::GameDriver game({.width = GetParam().width, .height = GetParam().height});
+    bootToHome(game);
+    ZUQ_Constants::nTotNoOfCoins = 50'000;
+    game.tap({270, 445});
+    game.tap({298, 95});
+    game.wait(1.5);
+    ASSERT_EQ(View::centre_character, 1);
+    game.tap({160, 160});
+    ASSERT_EQ(View::ready_character_idx[1], 1);
+
+    int framesInFlight = 0;
+    const float startY = View::coin_curve[1].y;
+    while (View::coins_fission && framesInFlight < 600) {
+        EXPECT_GE(View::coin_curve[1].y, startY);
+        game.frame();
+        ++framesInFlight;
+    }
+    // The slowest coin takes 36 frames; the tap itself ran a few of them.
+    EXPECT_GE(framesInFlight, 25);
+    EXPECT_NEAR(View::coin_curve[1].x, 118, 4);
+    EXPECT_NEAR(View::coin_curve[1].y, 149, 4);
+    EXPECT_EQ(ZUQ_Constants::nTotNoOfCoins, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeroPurchase,
+                         testing::Values(Screen{720, 1280}, Screen{1080, 2340}, Screen{640, 960}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
 TEST(Heroes, OneBoughtAndChosenIsPlayedAfterARestart) {
     const TemporaryFolder profile;
     inOwnProcess({.dataFolder = profile.path}, [](playtest::GameDriver& game) {
         bootToHome(game);
         ZUQ_Constants::nTotNoOfCoins = 50'000;
-        for (const Vec2& button : {Vec2(270, 445), Vec2(298, 95), Vec2(160, 210), Vec2(160, 210)}) {
+        for (const Vec2& button : {Vec2(270, 445), Vec2(298, 95), Vec2(160, 160), Vec2(160, 160)}) {
             game.tap(button);
             game.wait(1.5);
         }

@@ -25,6 +25,16 @@ expect_refusal "$work/brankvel" "No usable display"
 DISPLAY=:nowhere expect_refusal "$work/brankvel" "No usable display"
 
 start_display
+
+# Something by the name of a file in the player's folder that is read at every start.
+saves=$XDG_DATA_HOME/brankvel
+mkdir -p "$saves/config.json"
+expect_refusal "$work/brankvel" "config.json"
+rmdir "$saves/config.json"
+mkfifo "$saves/config.json"
+expect_refusal "$work/brankvel" "config.json"
+rm "$saves/config.json"
+
 spoil remove config.json
 spoil halve Images/LoadingScreen_BG2.png
 spoil halve Scenes/game.scene.json

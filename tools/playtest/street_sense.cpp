@@ -22,7 +22,7 @@ constexpr float kStraightCrossing = 3, kTurningCrossing = 1.5f;
 // How far the hero's body reaches around his feet.
 constexpr float kReachAhead = 0.35f, kReachBehind = 0.12f;
 // In clip seconds.
-constexpr float kPoseClears = 0.64f, kPoseEnds = 0.86f;
+constexpr float kPoseClears = 1.06f, kPoseEnds = 1.28f;
 
 constexpr float kGoal = 150, kMissile = 40, kTreat = 4, kCoin = 0.5f;
 

@@ -41,8 +41,9 @@ int main(int argc, char** argv) {
 
     ScoreServer server(options["--db"], salt);
     if (!server.isWorking()) return fail(fmt::format("Cannot keep scores in {}.", options["--db"]));
-    if (!server.http.bind_to_port(options["--listen"], port))
+    if (!server.bind(options["--listen"], port))
         return fail(fmt::format("Cannot listen on {}:{}.", options["--listen"], port));
     fmt::print(stderr, "Serving scores on http://{}:{}\n", options["--listen"], port);
-    return server.http.listen_after_bind() ? 0 : 1;
+    server.serve();
+    return 0;
 }

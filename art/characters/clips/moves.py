@@ -75,9 +75,13 @@ def _side_step():
 
 
 # The game follows the feet through the first 0.46 of the jump clip and the head through the first
-# 0.53 of the slide clip, so each does its work within that share and then runs on. The right thigh
-# carries a contact box, which is why it stays level over a hurdle and under a bar.
-JUMP_LANDS, SLIDE_ENDS = 0.82, 0.84
+# 0.53 of the slide clip, so each does its work within that share and then runs on: the lengths are
+# chosen so that the heights it tracks stay up, or down, about as long as the body does. The right
+# thigh carries a contact box, which is why it stays level over a hurdle and under a bar.
+# The first lessons hint at a hurdle or a board 1.1 s before he reaches it, so the body stays up, or
+# down, for most of a second: a swipe made on seeing the hint clears it, and so does a late one.
+JUMP_SECONDS, SLIDE_SECONDS = 2.7, 2.4
+JUMP_LANDS, SLIDE_ENDS = 1.25, 1.26
 
 
 def _jump():
@@ -89,8 +93,10 @@ def _jump():
                 leg_l=(24, 6, 34, 20)).but(arms=(10, 112, -40, 18))
     return Clip([(0, rise.but(lift=0.02, back=(14, 0, 0), leg_r=(75, 4, 100, 20), arm_l=(40, 25, 0, 60))),
                  (0.09, rise), (0.2, hurdle.but(lift=0.225, leg_r=(92, 10, 60, 5), leg_l=(-36, 12, 60, 45))),
-                 (0.37, hurdle), (0.55, hurdle.but(lift=0.215, leg_l=(-10, 14, 100, 30))), (0.68, drop),
-                 (0.77, CROUCH.but(arms=(15, 45, 0, 50))), *strides(0.88, 1.7), (1.75, FLIGHT)])
+                 (0.46, hurdle.but(lift=0.265)), (0.74, hurdle.but(lift=0.25, leg_l=(-30, 16, 94, 36))),
+                 (0.98, hurdle.but(lift=0.215, leg_l=(-10, 14, 100, 30))), (1.11, drop),
+                 (1.2, CROUCH.but(arms=(15, 45, 0, 50))), *strides(1.31, JUMP_SECONDS - 0.05),
+                 (JUMP_SECONDS, FLIGHT)])
 
 
 def _slide():
@@ -98,9 +104,10 @@ def _slide():
     low = Pose(shift=(0, 0.12), hips=(-72, -34, 0), back=(8, 0, -6), head=(16, -10, 0), arm_r=(-18, 50, 0, 14),
                arm_l=(50, 72, -30, 40), leg_r=(16, 14, 4, 10), leg_l=(44, 12, 64, 25))
     return Clip([(0, low.but(shift=(0, 0.05), hips=(-45, -15, 0), leg_r=(25, 4, 20, 0))), (0.09, low),
-                 (0.36, low.but(hips=(-76, -40, 0), arm_l=(40, 88, -30, 25))), (0.68, low),
-                 (0.8, CROUCH.but(shift=(0, 0.05), hips=(-5, 0, 0), legs=(70, 8, 110), arms=(20, 40, 0, 50))),
-                 *strides(0.92, 1.55), (1.6, FLIGHT)])
+                 (0.4, low.but(hips=(-76, -40, 0), arm_l=(40, 88, -30, 25))),
+                 (0.75, low.but(hips=(-74, -36, 0), arm_r=(-24, 56, 0, 20))), (1.1, low),
+                 (1.22, CROUCH.but(shift=(0, 0.05), hips=(-5, 0, 0), legs=(70, 8, 110), arms=(20, 40, 0, 50))),
+                 *strides(1.34, SLIDE_SECONDS - 0.05), (SLIDE_SECONDS, FLIGHT)])
 
 
 def _kick():

@@ -93,8 +93,12 @@ int runInWindow(const char* title, const std::function<void()>& launch) {
         return EXIT_SUCCESS;
     } catch (const FatalError& error) {
         log(std::string(title) + " cannot go on. " + error.what());
-        return EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        log(std::string(title) + " cannot go on, for a fault of its own: " + error.what());
+    } catch (...) {
+        log(std::string(title) + " cannot go on, for a fault of its own.");
     }
+    return EXIT_FAILURE;
 }
 
 }  // namespace platform::device

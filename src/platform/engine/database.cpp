@@ -1,16 +1,26 @@
 #include "platform/database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
+#include "platform/engine/player_files.h"
 #include "platform/system.h"
 
 namespace platform {
 namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
 constexpr int kBusyMilliseconds = 200;
+/// How long a start waits for another program to let go of a file.
+constexpr auto kLockPatience = std::chrono::seconds(2);
+constexpr auto kLockRetryPause = std::chrono::milliseconds(2);
 
 struct Binder {
     sqlite3_stmt* statement;
@@ -56,11 +66,7 @@ int checkHealth(sqlite3* connection) {
 /// folder does not allow it, and then all of them are where they were.
 bool setAside(const std::filesystem::path& file) {
     std::error_code error;
-    std::string kept;
-    int attempt = 0;
-    do {
-        kept = fmt::format("{}.damaged-{}", file.string(), ++attempt);
-    } while (std::filesystem::exists(kept, error));
+    const std::string kept = engine::nameForDamaged(file).string();
     std::vector<std::string> moved;
     for (const std::string suffix : {"", "-wal", "-shm"}) {
         std::filesystem::rename(file.string() + suffix, kept + suffix, error);
@@ -81,12 +87,83 @@ bool setAside(const std::filesystem::path& file) {
     return true;
 }
 
+/// Whether another process has a lock on the file, as a connection has while it reads or writes, or
+/// on its log's index, which a connection holds for as long as it is open. This process must have
+/// no connection to the file: closing any descriptor of a file lets go of all of its locks on it.
+bool isHeldByAnother(const std::filesystem::path& file) {
+    for (const std::string suffix : {"", "-shm"}) {
+        const int descriptor = ::open((file.string() + suffix).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        const bool held = fcntl(descriptor, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+        close(descriptor);
+        if (held) return true;
+    }
+    return false;
+}
+
+bool isBusy(int status) {
+    const int primary = status & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+bool isDamage(int status) {
+    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+}
+
+/// Repeats `attempt` while another program has the file locked, for as long as a start can wait.
+/// Gives the last attempt's status.
+int untilUnlocked(const std::function<int()>& attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
+    int status = attempt();
+    while (isBusy(status) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kLockRetryPause);
+        status = attempt();
+    }
+    return status;
+}
+
+std::string addressOf(const std::filesystem::path& file) {
+    std::string address = "file:";
+    for (unsigned char byte : file.string()) address += byte == '/' ? "/" : fmt::format("%{:02X}", byte);
+    return address;
+}
+
 sqlite3* openInMemory() {
     sqlite3* opened = nullptr;
     if (sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK)
         log(fmt::format("Cannot open an empty database: {}", sqlite3_errmsg(opened)));
     return opened;
+}
+
+/// The file as it stands, copied into memory under a read lock, which another program's writes
+/// leave free for most of their time. An empty database when the file stays unreadable, or the
+/// copy is not sound.
+sqlite3* copyIntoMemory(const std::filesystem::path& file) {
+    sqlite3* copy = openInMemory();
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(addressOf(file).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const Connection source(opened, sqlite3_close);
+    sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    const int status = untilUnlocked([&] {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", opened, "main");
+        if (!backup) return sqlite3_errcode(copy);
+        const int step = sqlite3_backup_step(backup, -1);
+        const int finish = sqlite3_backup_finish(backup);
+        return step == SQLITE_DONE ? finish : step;
+    });
+    log(fmt::format("{} is in use by another program.", file.string()));
+    if (status == SQLITE_OK && checkHealth(copy) == SQLITE_OK) {
+        log("The game plays on what it holds now, and saves nothing to it until the next start.");
+        return copy;
+    }
+    log(fmt::format("It cannot be read ({}), and the game runs on an empty one that is not saved.",
+                    sqlite3_errstr(status)));
+    sqlite3_close(copy);
+    return openInMemory();
 }
 
 }  // namespace
@@ -109,18 +186,25 @@ std::string Database::Row::bytes(std::size_t column) const {
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
     const std::filesystem::path path = dataFolder() / file;
-    if (open(path)) return;
-    connection_.reset();
-    if (setAside(path))
-        open(path);
-    else
-        connection_.reset(openInMemory());
+    switch (open(path)) {
+        case Opening::Opened:
+        case Opening::Failed: return;
+        case Opening::Held: connection_.reset(copyIntoMemory(path)); return;
+        case Opening::Damaged: break;
+    }
+    if (isHeldByAnother(path)) {
+        log(fmt::format("{} looks damaged, but another program is using it.", path.string()));
+        log("It is left as it is, and the game runs on an empty one that is not saved.");
+    } else if (setAside(path) && open(path) == Opening::Opened) {
+        return;
+    }
+    connection_.reset(openInMemory());
 }
 
-/// False only for a damaged file.
-bool Database::open(const std::filesystem::path& file) {
+Database::Opening Database::open(const std::filesystem::path& file) {
     // A full or read-only disk has no room for the log's index, or for the log; each later way of
-    // opening needs less, so that the old data can still be read.
+    // opening needs less, so that the old data can still be read. A file that another program has
+    // locked is neither: it waits for the lock, and takes no way that could read it half written.
     struct Way {
         const char* options;
         const char* preparation;
@@ -130,25 +214,33 @@ bool Database::open(const std::filesystem::path& file) {
         {"", "PRAGMA locking_mode=EXCLUSIVE"},
         {"?immutable=1", ""},
     };
-    std::string address = "file:";
-    for (unsigned char byte : file.string()) address += byte == '/' ? "/" : fmt::format("%{:02X}", byte);
-
+    const std::string address = addressOf(file);
+    int status = SQLITE_OK;
     for (const Way& way : kWays) {
-        sqlite3* opened = nullptr;
-        connection_.reset();
-        int status = sqlite3_open_v2((address + way.options).c_str(), &opened,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
-        connection_.reset(opened);
-        if (status != SQLITE_OK) continue;
-        sqlite3_busy_timeout(opened, kBusyMilliseconds);
-        status = sqlite3_exec(opened, way.preparation, nullptr, nullptr, nullptr);
-        if (status == SQLITE_OK) status = checkHealth(opened);
-        if (status == SQLITE_OK) return true;
-        if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) return false;
+        status = untilUnlocked([&] {
+            sqlite3* opened = nullptr;
+            connection_.reset();
+            int result =
+                sqlite3_open_v2((address + way.options).c_str(), &opened,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+            connection_.reset(opened);
+            if (result != SQLITE_OK) return result;
+            sqlite3_busy_timeout(opened, kBusyMilliseconds);
+            result = sqlite3_exec(opened, way.preparation, nullptr, nullptr, nullptr);
+            return result == SQLITE_OK ? checkHealth(opened) : result;
+        });
+        if (status == SQLITE_OK) {
+            reachesTheFile_ = true;
+            return Opening::Opened;
+        }
+        if (isBusy(status) || isDamage(status)) break;
     }
-    log(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errmsg(connection_.get())));
+    const std::string error = sqlite3_errmsg(connection_.get());
     connection_.reset();
-    return true;
+    if (isBusy(status)) return Opening::Held;
+    if (isDamage(status)) return Opening::Damaged;
+    log(fmt::format("Cannot open {}: {}", file.string(), error));
+    return Opening::Failed;
 }
 
 std::optional<std::vector<Database::Row>> Database::query(std::string_view sql,

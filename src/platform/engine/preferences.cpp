@@ -41,6 +41,7 @@ struct Storage {
     ProfileLock lock;
     Database database{"preferences.db"};
     int nextTry = 0;
+    bool saved = database.reachesTheFile();
 };
 
 constexpr const char* kCreateTable =
@@ -87,7 +88,9 @@ void engine::openPreferences() {
 void engine::commitPreferences(Retry retry) {
     if (!storage || unsaved.empty()) return;
     if (retry == Retry::AfterAWhile && tickMilliseconds() < storage->nextTry) return;
-    if (storage->database.transaction([] { return writeUnsaved(storage->database); }))
+    const bool written = storage->database.transaction([] { return writeUnsaved(storage->database); });
+    storage->saved = written && storage->database.reachesTheFile();
+    if (written)
         unsaved.clear();
     else
         storage->nextTry = tickMilliseconds() + kRetryMilliseconds;
@@ -135,6 +138,10 @@ void remove(std::string_view key) {
 void removeAll() {
     for (const auto& [key, value] : values) unsaved.insert(key);
     values.clear();
+}
+
+bool areSaved() {
+    return !storage || storage->saved;
 }
 
 }  // namespace preferences

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <sstream>
 
 #include "platform/config.h"
+#include "platform/engine/player_files.h"
 #include "platform/engine/services.h"
 #include "platform/errors.h"
 #include "platform/json.h"
@@ -22,10 +24,10 @@ std::string knownDeviceId;
 bool quitAsked = false;
 
 void overlayConfig(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    const Json values = Json::parse(stream, nullptr, false, true);
-    if (!values.is_object())
-        throw FatalError(fmt::format("{} is missing or is not a JSON object", file.string()));
+    const std::optional<std::string> text = engine::readPlainFile(file);
+    if (!text) throw FatalError(fmt::format("{} is not a file that can be read", file.string()));
+    const Json values = Json::parse(*text, nullptr, false, true);
+    if (!values.is_object()) throw FatalError(fmt::format("{} is not a JSON object", file.string()));
     for (const auto& [key, value] : values.items())
         configValues[key] = value.is_string() ? value.get<std::string>() : value.dump();
 }
@@ -52,11 +54,25 @@ void saveDeviceId(const std::filesystem::path& file, const std::string& id) {
     std::filesystem::remove(written, error);
 }
 
+void keepDamaged(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return;
+    const std::filesystem::path kept = engine::nameForDamaged(file);
+    std::filesystem::rename(file, kept, error);
+    if (error)
+        log(fmt::format("{} is damaged, and cannot be moved to {}: {}", file.string(), kept.string(),
+                        error.message()));
+    else
+        log(fmt::format("{} is damaged. It is kept as {}, and a new one is made.", file.string(),
+                        kept.string()));
+}
+
 /// Made up at the first launch and kept with the profile, so that it tells nothing about the machine.
 std::string loadOrMakeDeviceId() {
     const std::filesystem::path file = setup.dataFolder / "device-id";
     std::string id;
-    if (std::ifstream(file) >> id && isDeviceId(id)) return id;
+    if (std::istringstream(engine::readPlainFile(file).value_or("")) >> id && isDeviceId(id)) return id;
+    keepDamaged(file);
     id.clear();
     Random random(setup.seed ^ std::hash<std::string>{}(setup.dataFolder.string()));
     for (std::size_t i = 0; i < kDeviceIdDigits / 4; ++i)

@@ -1,0 +1,342 @@
+// The score server on real sockets of 127.0.0.1, with clients that behave and clients that do not.
+
+#include "score-server/score_server.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "platform/database.h"
+#include "platform/local/score_keeper.h"
+#include "platform/score_service.h"
+#include "platform/text.h"
+#include "support/fixtures.h"
+#include "support/score_server_program.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr const char* kSalt = "saltOfTheServerTests";
+
+struct Reply {
+    int status = 0;
+    std::string head;  ///< the status line and the fields
+    std::string body;
+};
+
+/// One connection, sending as the game's HTTP client does: each request in one piece.
+class Client {
+public:
+    explicit Client(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const int yes = 1;
+        setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    }
+    ~Client() { close(socket_); }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    bool send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t count = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (count <= 0) return false;
+            bytes.remove_prefix(count);
+        }
+        return true;
+    }
+
+    /// Nothing if no whole reply came within `wait`.
+    std::optional<Reply> reply(std::chrono::milliseconds wait = 2000ms) {
+        const Clock::time_point deadline = Clock::now() + wait;
+        std::size_t headEnd;
+        while ((headEnd = received_.find("\r\n\r\n")) == std::string::npos)
+            if (!receive(deadline)) return std::nullopt;
+        Reply reply{.status = platform::parseInt(received_.substr(9, 3)).value_or(0),
+                    .head = received_.substr(0, headEnd)};
+        const std::size_t length = reply.head.find("Content-Length: ");
+        const std::size_t size = length == std::string::npos ? 0 : std::stoul(reply.head.substr(length + 16));
+        const std::size_t end = headEnd + 4 + size;
+        while (received_.size() < end)
+            if (!receive(deadline)) return std::nullopt;
+        reply.body = received_.substr(headEnd + 4, size);
+        received_.erase(0, end);
+        return reply;
+    }
+
+    /// Whether the server has closed the connection, waiting at most `wait` for it to.
+    bool isClosed(std::chrono::milliseconds wait = 0ms) {
+        const Clock::time_point deadline = Clock::now() + wait;
+        while (!closed_ && receive(deadline)) continue;
+        return closed_;
+    }
+
+private:
+    bool receive(Clock::time_point deadline) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd wait{.fd = socket_, .events = POLLIN};
+        if (poll(&wait, 1, static_cast<int>(std::max<long>(left.count(), 0))) <= 0) return false;
+        char bytes[4096];
+        const ssize_t count = recv(socket_, bytes, sizeof bytes, 0);
+        closed_ = count <= 0;
+        if (count > 0) received_.append(bytes, count);
+        return !closed_;
+    }
+
+    int socket_;
+    std::string received_;
+    bool closed_ = false;
+};
+
+std::string formPost(std::string_view fields, std::string_view moreHeaderLines = "") {
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n{}"
+        "Content-Length: {}\r\n\r\n{}",
+        platform::kScoreServicePath, moreHeaderLines, fields.size(), fields);
+}
+
+std::string listRequest(const std::string& installId) {
+    return formPost("mode=4&uid=0&gametype=0&installid=" + installId);
+}
+
+std::string scorePost(const std::string& installId, int score, std::string_view encodedName) {
+    const std::uint32_t crc =
+        platform::adler32(platform::toUtf16(fmt::format("{}{}0{}", installId, score, kSalt)));
+    return formPost(fmt::format("uid=0&installid={}&name={}&mode=2&gametype=0&score={}&complevels=0&crc={}",
+                                installId, encodedName, score, crc));
+}
+
+Milliseconds median(std::vector<Milliseconds> times) {
+    std::ranges::sort(times);
+    return times.at(times.size() / 2);
+}
+
+/// The score-server program on a port of its own.
+class ServerProgramTest : public testing::Test {
+protected:
+    void start() {
+        std::ofstream(folder.path / "config.json") << fmt::format(R"({{"scoreSalt": "{}"}})", kSalt);
+        program.emplace(database, folder.path / "config.json", port);
+        ASSERT_TRUE(program->takesConnections());
+    }
+
+    /// The time from sending `request` on `client` to its whole reply, which must come within 2 s.
+    static Milliseconds timeExchange(Client& client, const std::string& request,
+                                     std::optional<Reply>& reply) {
+        const Clock::time_point sent = Clock::now();
+        EXPECT_TRUE(client.send(request));
+        reply = client.reply();
+        return Clock::now() - sent;
+    }
+
+    /// The reply to `request` on a new connection.
+    std::optional<Reply> exchange(const std::string& request) const {
+        Client client(port);
+        EXPECT_TRUE(client.send(request));
+        return client.reply();
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path database = folder.path / "scores.db";
+    int port = freePort();
+    std::optional<ServerProgram> program;
+};
+
+TEST_F(ServerProgramTest, AnswersAtOnceWhileTwoHundredClientsTrickleTheirRequests) {
+    start();
+    std::deque<Client> slowClients;
+    for (int i = 0; i < 200; ++i) {
+        slowClients.emplace_back(port);
+        ASSERT_TRUE(slowClients.back().send(
+            fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Wait: ", platform::kScoreServicePath)));
+    }
+    // A byte every two seconds is enough to keep a connection that has a thread to itself.
+    std::mutex sleeping;
+    std::condition_variable_any wakeUp;
+    const std::jthread trickle([&](std::stop_token stop) {
+        std::unique_lock lock(sleeping);
+        while (!wakeUp.wait_for(lock, stop, 2s, [&] { return stop.stop_requested(); }))
+            for (Client& client : slowClients) client.send("a");
+    });
+
+    std::vector<Milliseconds> times;
+    for (int i = 0; i < 7; ++i) {
+        Client honest(port);
+        std::optional<Reply> reply;
+        times.push_back(timeExchange(honest, listRequest("5555"), reply));
+        ASSERT_TRUE(reply) << "no reply within 2 s to request " << i;
+        EXPECT_THAT(reply->body, testing::StartsWith("0\n0\n1 "));
+    }
+    EXPECT_LT(median(times).count(), 100);
+    EXPECT_EQ(std::ranges::count_if(slowClients, [](Client& client) { return client.isClosed(); }), 0)
+        << "the slow clients were to be still connected";
+}
+
+TEST_F(ServerProgramTest, AnswersAsFastOnAKeptConnectionAsOnNewOnes) {
+    start();
+    std::vector<Milliseconds> onKept, onNew;
+    std::optional<Client> kept;
+    bool reused = false;
+    for (int i = 0; i < 25; ++i) {
+        if (!kept || kept->isClosed()) {
+            kept.emplace(port);
+            reused = false;
+        }
+        std::optional<Reply> reply;
+        const Milliseconds time = timeExchange(*kept, listRequest("5555"), reply);
+        ASSERT_TRUE(reply);
+        if (reused) onKept.push_back(time);
+        reused = reply->head.find("Connection: close") == std::string::npos;
+        if (!reused) kept.reset();
+
+        Client fresh(port);
+        onNew.push_back(timeExchange(fresh, listRequest("5555"), reply));
+        ASSERT_TRUE(reply);
+        EXPECT_THAT(reply->body, testing::StartsWith("0\n0\n1 "));
+    }
+    ASSERT_GE(onKept.size(), 10u);
+    EXPECT_LT(median(onKept).count(), median(onNew).count() + 10)
+        << "kept " << median(onKept).count() << " ms, new " << median(onNew).count() << " ms";
+}
+
+/// The fields of the player's row in a list.
+std::vector<std::string> rowOf(const std::string& player, const std::optional<Reply>& list) {
+    for (const std::string& line : platform::splitLines(list ? list->body : ""))
+        if (line.starts_with(player + " ")) return platform::split(line, ' ');
+    return {};
+}
+
+TEST_F(ServerProgramTest, KeepsAndListsOnlyValidUtf8Names) {
+    // As a server that let such bytes through would have stored them.
+    platform::local::ScoreKeeper(database, kSalt, {}, {}).record("3000", 0, 9'500'000, 0, "Old\xED\xA0\x80");
+    start();
+    EXPECT_THAT(rowOf("3000", exchange(listRequest("3000"))),
+                testing::ElementsAre("3000", "9500000", "0", "1", "Old\uFFFD\uFFFD\uFFFD"));
+
+    struct Case {
+        const char* posted;
+        const char* listed;
+    };
+    const Case kNames[] = {
+        {"%E6%9D%8E%E5%B0%8F%E9%BE%99", "李小龙"},
+        {"Zo%C3%AB+M%C3%BCller", "Zoë"},
+        {"%F0%9F%9A%93%E0%A4%95%D0%96", "🚓कЖ"},
+        {"A%ED%A0%80B", "A\uFFFD\uFFFD\uFFFDB"},
+        {"%C0%AFx%80", "\uFFFD\uFFFDx\uFFFD"},
+        {"%E0%80%80%F4%90%80%80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"cut%E6%9D", "cut\uFFFD"},
+    };
+    for (int i = 0; i < std::ssize(kNames); ++i) {
+        const std::string id = std::to_string(3001 + i);
+        EXPECT_EQ(exchange(scorePost(id, 9'000'000 - i, kNames[i].posted)).value_or(Reply{}).body, "0")
+            << kNames[i].posted;
+        EXPECT_THAT(rowOf(id, exchange(listRequest(id))),
+                    testing::ElementsAre(id, testing::_, "0", testing::_, kNames[i].listed))
+            << kNames[i].posted;
+    }
+
+    program.reset();
+    platform::Database stored(database);
+    for (int i = 0; i < std::ssize(kNames); ++i) {
+        const auto rows =
+            stored.query("SELECT name FROM scores WHERE player = ?", {std::to_string(3001 + i)});
+        ASSERT_TRUE(rows && rows->size() == 1);
+        EXPECT_EQ(rows->front().bytes(0), kNames[i].listed);
+    }
+}
+
+/// A score server in this process, so that its limits can be made short.
+class RunningServer {
+public:
+    RunningServer(const std::filesystem::path& database, ScoreServer::Limits limits)
+        : server_(database, kSalt, limits) {
+        EXPECT_TRUE(server_.bind("127.0.0.1", 0));
+        serving_ = std::thread([this] { server_.serve(); });
+    }
+    ~RunningServer() {
+        server_.stop();
+        serving_.join();
+    }
+
+    int port() const { return server_.port(); }
+
+private:
+    ScoreServer server_;
+    std::thread serving_;
+};
+
+TEST(ScoreServer, ClosesAConnectionThatTakesLongerThanItsLimitToSendARequest) {
+    TemporaryFolder folder;
+    const RunningServer server(folder.path / "scores.db", {.requestTime = 1500ms});
+
+    Client idle(server.port()), trickling(server.port()), busy(server.port());
+    ASSERT_TRUE(trickling.send("POST / HTTP/1.1\r\n"));
+    // Each reply gives the busy connection the whole limit again.
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(busy.send(listRequest("5555")));
+        ASSERT_TRUE(busy.reply()) << i;
+        trickling.send("X");
+        std::this_thread::sleep_for(250ms);
+        if (i == 1) {
+            EXPECT_FALSE(idle.isClosed());
+            EXPECT_FALSE(trickling.isClosed());
+        }
+    }
+    EXPECT_FALSE(busy.isClosed());
+    EXPECT_TRUE(idle.isClosed(2000ms));
+    EXPECT_TRUE(trickling.isClosed(2000ms));
+}
+
+TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
+    TemporaryFolder folder;
+    const RunningServer server(folder.path / "scores.db", {});
+    const std::string list = listRequest("5555"), fields = "mode=4&uid=0&gametype=0&installid=5555";
+    const std::string awaitingGoOn = formPost(fields, "Expect: 100-continue\r\n");
+    struct Case {
+        std::string request;
+        std::vector<int> statuses;
+        bool staysOpen;
+        std::string sentOnFirstReply = "";
+    };
+    const Case kCases[] = {
+        {list + list, {200, 200}, true},
+        {"\r\n" + platform::replaced(list, "\r\n", "\n"), {200}, true},
+        {platform::replaced(list, "HTTP/1.1", "HTTP/1.0"), {200}, false},
+        {formPost("mode=4&uid=0&gametype=0&installid=5555", "Connection: close\r\n"), {200}, false},
+        {awaitingGoOn.substr(0, awaitingGoOn.size() - fields.size()), {100, 200}, true, fields},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", {404}, true},
+        {"POST / HTTP/1.1\r\nContent-Length: 9000\r\n\r\n", {413}, false},
+        {"POST / HTTP/1.1\r\nX: " + std::string(9000, 'x') + "\r\n\r\n", {431}, false},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", {501}, false},
+        {"POST / HTTP/2.0\r\n\r\n", {505}, false},
+        {"POST /\r\n\r\n", {400}, false},
+    };
+    for (const Case& kase : kCases) {
+        Client client(server.port());
+        ASSERT_TRUE(client.send(kase.request));
+        std::vector<int> statuses;
+        while (const auto reply = client.reply(statuses.size() < kase.statuses.size() ? 2000ms : 100ms)) {
+            if (statuses.empty()) client.send(kase.sentOnFirstReply);
+            statuses.push_back(reply->status);
+        }
+        EXPECT_EQ(statuses, kase.statuses) << kase.request.substr(0, 60);
+        EXPECT_EQ(client.isClosed(100ms), !kase.staysOpen) << kase.request.substr(0, 60);
+    }
+}
+
+}  // namespace
