@@ -106,8 +106,8 @@ TEST_F(Renderer, EveryPictureComesBackTheSameAfterAChangeOfSight) {
     EXPECT_EQ(picture(), first);
 }
 
-// Going from one screen to the next, what both show stays, so the change costs no decoding; what only
-// the old one showed goes before the new one draws.
+// Going from the opening to the first screen, what both show stays, so the change costs no decoding;
+// what only the old one showed goes before the new one draws.
 TEST_F(Renderer, AChangeOfSightKeepsWhatTheNewSightShowsToo) {
     instantiate(loadTemplate("Objects/Car_Taxi"), {0, 0, 6});
     const Texture both = loadTexture("Images/Coinscorebg");
