@@ -199,9 +199,10 @@ void setQualityLevel(int level);
 int qualityLevel();
 
 /// Says that what is in sight changes all at once, as when a screen with a world of its own opens.
-/// Before the next picture is drawn, the renderer lets go of every picture it holds, rather than keeping
-/// the old sight's beside the new one's for a while; the new sight takes in again those it shares with
-/// the old, which costs a moment.
+/// Before the next frame draws, the renderer lets go of every picture that neither its cameras show
+/// then nor has been drawn since this call, rather than keeping the old sight's beside the new one's
+/// for a while. What both sights show stays, and costs nothing; but after any change but the first,
+/// the 3D pictures are all taken in again.
 void changeSight();
 int sightChanges();
 

@@ -2,6 +2,7 @@
 #include "platform/behaviour.h"
 #include "platform/device/offscreen_display.h"
 #include "platform/engine/asset_files.h"
+#include "platform/engine/frame_costs.h"
 #include "platform/engine/model.h"
 #include "platform/gui.h"
 #include "platform/rendering.h"
@@ -74,24 +75,63 @@ TEST_F(Renderer, AModelOutOfSightForAWhileComesBackTheSame) {
     EXPECT_EQ(picture(), first);
 }
 
-// A change of screen lets go of every picture, the street's, the loaded ones, those made in code and
-// the letters: the next frame has to take each of them in again whole.
+// A change of sight lets go of every picture that the new sight does not show: the street's, the
+// loaded ones, those made in code and the letters. Each has to come back whole when it is next drawn.
 TEST_F(Renderer, EveryPictureComesBackTheSameAfterAChangeOfSight) {
-    instantiate(loadTemplate("Objects/Car_Taxi"), {0, 0, 6});
+    const SceneObject car = instantiate(loadTemplate("Objects/Car_Taxi"), {0, 0, 6});
     Texture made(4, 4);
     for (int i = 0; i < 16; ++i) made.setPixel(i % 4, i / 4, i % 3 ? colors::kBlue : colors::kRed);
     const Texture loaded = loadTexture("Images/Coinscorebg");
+    bool shown = true;
     createObject().add<Painter>()->paint = [&] {
+        if (!shown) return;
         gui::drawTexture({0, 0, 40, 40}, made);
         gui::drawTexture({80, 0, 40, 40}, loaded);
         gui::label({0, 120, 120, 40}, "Brankvel", {.fontSize = 20});
     };
     const std::string first = picture();
+    ASSERT_GT(game.display().pictureBytes(), 0u);
+
+    shown = false;
+    car.setActive(false);
     changeSight();
+    picture();
+    EXPECT_EQ(game.display().pictureBytes(), 0u);
+    shown = true;
+    car.setActive(true);
     EXPECT_EQ(picture(), first);
+
     changeSight();
     game.wait(1);
     EXPECT_EQ(picture(), first);
+}
+
+// Going from the opening to the first screen, what both show stays, so the change costs no decoding;
+// what only the old one showed goes before the new one draws.
+TEST_F(Renderer, AChangeOfSightKeepsWhatTheNewSightShowsToo) {
+    instantiate(loadTemplate("Objects/Car_Taxi"), {0, 0, 6});
+    const Texture both = loadTexture("Images/Coinscorebg");
+    const Texture oldOnly = loadTexture("Images/UI/Coin");
+    bool changing = false, changed = false;
+    createObject().add<Painter>()->paint = [&] {
+        // As a screen's button would, halfway through the GUI.
+        gui::drawTexture({80, 0, 40, 40}, both);
+        if (std::exchange(changing, false)) {
+            changeSight();
+            changed = true;
+        }
+        if (!changed) gui::drawTexture({0, 0, 40, 40}, oldOnly);
+    };
+    const std::string first = picture();
+    const std::size_t bytesBefore = game.display().pictureBytes();
+    const int uploadsBefore = engine::frameCosts().timesOf(engine::Work::Uploading);
+
+    changing = true;
+    picture();
+    EXPECT_TRUE(picture() != first);
+    EXPECT_EQ(engine::frameCosts().timesOf(engine::Work::Uploading), uploadsBefore);
+    EXPECT_EQ(game.display().pictureBytes(),
+              bytesBefore - std::size_t(oldOnly.width()) * oldOnly.height() * 4);
 }
 
 // A wall inside solid scenery spares the renderer whatever lies wholly behind it, but only for an eye

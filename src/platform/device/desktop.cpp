@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "platform/assets.h"
+#include "platform/device/frame_trace.h"
 #include "platform/device/gl_canvas.h"
 #include "platform/device/network.h"
 #include "platform/device/speaker.h"
 #include "platform/device/window.h"
+#include "platform/engine/frame_costs.h"
 #include "platform/engine/loop.h"
 #include "platform/engine/overlay.h"
 #include "platform/errors.h"
@@ -69,13 +71,15 @@ void play(const char* title, const std::function<void()>& launch) {
     window.setIcon(*loadTexture("Images/AppIcon").image());
     GlCanvas canvas;
     Speaker speaker;
+    FrameTrace trace;
     launch();
 
-    for (Pacer pacer; !engine::quitRequested();) {
+    for (Pacer pacer; !engine::quitRequested(); trace.frameShown(canvas.uploads())) {
         const double seconds = pacer.awaitFrame();
         if (!window.pumpEvents()) break;
         engine::runFrame(seconds, &canvas);
         speaker.update(engine::isInBackground() || engine::isOverlayShowing());
+        const engine::CostOf presenting(engine::Work::Presenting);
         canvas.present(window.pictureArea());
         window.show();
     }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/engine/frame_costs.h"
 #include "platform/engine/image.h"
 #include "platform/errors.h"
 #include "platform/rendering.h"
@@ -128,16 +129,27 @@ struct Uploads::Copy {
     std::optional<GlMesh> mesh;
     std::optional<GlTexture> textures[2];  // by Use
     float lastUsed = 0;
+    int sight = 0;  ///< the sight changes counted when it was last drawn or kept
+    std::size_t meshBytes = 0;
+    std::size_t textureBytes[2] = {};  // by Use
 
     bool empty() const { return !mesh && !textures[0] && !textures[1]; }
     void clear() {
         mesh.reset();
+        meshBytes = 0;
         clearPictures();
     }
     void clearPictures() {
-        for (auto& texture : textures) texture.reset();
+        clearPicture(Use::Surface);
+        clearPicture(Use::Gui);
+    }
+    void clearPicture(Use use) {
+        textures[static_cast<int>(use)].reset();
+        textureBytes[static_cast<int>(use)] = 0;
     }
 };
+
+Uploads::Uploads() : seenSightChanges_(sightChanges()) {}
 
 Uploads::~Uploads() {
     for (const auto& entry : copies_)
@@ -145,16 +157,48 @@ Uploads::~Uploads() {
 }
 
 void Uploads::dropUnused() {
-    // Meshes are small, and bringing one back costs a reading of its whole file, so they stay.
-    const bool newSight = std::exchange(seenSightChanges_, sightChanges()) != sightChanges();
+    if (std::exchange(seenSightChanges_, sightChanges()) != sightChanges()) unsettled_ = true;
     std::erase_if(copies_, [&](const auto& entry) {
         const auto copy = entry.lock();
-        if (copy && gameTime() - copy->lastUsed > kKeepSeconds)
-            copy->clear();
-        else if (copy && newSight)
-            copy->clearPictures();
+        if (copy && gameTime() - copy->lastUsed > kKeepSeconds) copy->clear();
         return !copy || copy->empty();
     });
+}
+
+void Uploads::keepInSight(const engine::Image& image) {
+    if (image.uploaded) static_cast<Copy*>(image.uploaded.get())->sight = sightChanges();
+}
+
+void Uploads::settleSight() {
+    unsettled_ = false;
+    // The game's opening looks at the world that its first screen shows, so keeping the 3D pictures
+    // then spares the first screen a stall. Kept across later changes, the driver's side of them
+    // grew by 10 to 15 MB over 20 minutes of play, although the pictures held stayed the same.
+    const bool keepsSurfaces = !std::exchange(settledOnce_, true);
+    // Meshes are small, and bringing one back costs a reading of its whole file, so they stay.
+    std::erase_if(copies_, [&](const auto& entry) {
+        const auto copy = entry.lock();
+        if (copy && copy->sight != sightChanges()) {
+            copy->clearPictures();
+        } else if (copy && !keepsSurfaces) {
+            copy->clearPicture(Use::Surface);
+        }
+        return !copy || copy->empty();
+    });
+}
+
+std::size_t Uploads::pictureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : copies_)
+        if (const auto copy = entry.lock()) bytes += copy->textureBytes[0] + copy->textureBytes[1];
+    return bytes;
+}
+
+std::size_t Uploads::meshBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : copies_)
+        if (const auto copy = entry.lock()) bytes += copy->meshBytes;
+    return bytes;
 }
 
 Uploads::Copy& Uploads::copyIn(std::shared_ptr<void>& holder) {
@@ -162,21 +206,27 @@ Uploads::Copy& Uploads::copyIn(std::shared_ptr<void>& holder) {
     Copy& copy = *static_cast<Copy*>(holder.get());
     if (copy.empty()) copies_.push_back(std::static_pointer_cast<Copy>(holder));
     copy.lastUsed = gameTime();
+    copy.sight = sightChanges();
     return copy;
 }
 
 const GlMesh& Uploads::mesh(const engine::Mesh& mesh) {
-    std::optional<GlMesh>& copy = copyIn(mesh.uploaded).mesh;
+    Copy& held = copyIn(mesh.uploaded);
+    std::optional<GlMesh>& copy = held.mesh;
     if (copy) return *copy;
+    const engine::CostOf cost(engine::Work::Uploading);
     mesh.bringBack();
     copy.emplace().fill(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
     if (!mesh.influences.empty()) copy->addInfluences(mesh.influences);
+    held.meshBytes = mesh.vertices.size() * sizeof(Vertex) + mesh.indices.size() * sizeof(engine::Index) +
+                     mesh.influences.size() * sizeof(Influence);
     mesh.letGo();
     return *copy;
 }
 
 void Uploads::bind(Image& image, Use use) {
-    std::optional<GlTexture>& texture = copyIn(image.uploaded).textures[static_cast<int>(use)];
+    Copy& held = copyIn(image.uploaded);
+    std::optional<GlTexture>& texture = held.textures[static_cast<int>(use)];
     Image::Rows stale = image.takeEditedRows();
     if (texture) {
         glBindTexture(GL_TEXTURE_2D, *texture);
@@ -187,8 +237,11 @@ void Uploads::bind(Image& image, Use use) {
             use == Use::Surface ? std::bit_width(unsigned(std::max(image.width(), image.height()))) : 1;
         glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width(), image.height());
         stale = {0, image.height()};
+        held.textureBytes[static_cast<int>(use)] =
+            std::size_t(image.width()) * image.height() * sizeof(Image::Pixel) * (levels > 1 ? 4 : 3) / 3;
     }
     if (stale.end == 0) return;
+    const engine::CostOf cost(engine::Work::Uploading);
     constexpr int kRowsAtOnce = 64;
     for (int row = stale.first; row < stale.end; row += kRowsAtOnce)
         uploadRows(image, {row, std::min(row + kRowsAtOnce, stale.end)}, use);

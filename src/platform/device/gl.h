@@ -80,26 +80,43 @@ struct DrawStats {
 DrawStats& drawStats();
 
 /// Holds the graphics side's copies of meshes and pictures, made on first use. A copy goes with its
-/// original or with this object, or when it has not been drawn for a while.
+/// original or with this object, or when it has not been drawn for a while. After a change of sight
+/// (platform::changeSight), the pictures that the new sight does not show go before it draws, and
+/// after any but the first change every 3D picture goes too.
 class Uploads {
 public:
     enum class Use { Surface, Gui };
 
-    Uploads() = default;
+    Uploads();
     Uploads(const Uploads&) = delete;
     ~Uploads();
 
     const GlMesh& mesh(const engine::Mesh& mesh);
     /// Binds the picture. For the GUI its colours are premultiplied, so that edges filter cleanly.
     void bind(engine::Image& image, Use use);
+    /// Before a frame: lets go of what has not been drawn for a while, and notes a change of sight.
     void dropUnused();
+
+    /// Whether the sight has changed since the pictures were last settled.
+    bool isSightUnsettled() const { return unsettled_; }
+    /// Says that the new sight shows the picture, so that settling keeps it.
+    void keepInSight(const engine::Image& image);
+    /// Lets go of every picture that has been neither drawn since the change of sight nor kept, and
+    /// after any but the first change of every 3D picture.
+    void settleSight();
+
+    /// Held on the graphics side: pictures with their smaller sizes, and meshes.
+    std::size_t pictureBytes() const;
+    std::size_t meshBytes() const;
 
 private:
     struct Copy;
     Copy& copyIn(std::shared_ptr<void>& holder);
 
     std::vector<std::weak_ptr<Copy>> copies_;
-    int seenSightChanges_ = 0;
+    int seenSightChanges_;
+    bool unsettled_ = false;
+    bool settledOnce_ = false;
 };
 
 }  // namespace platform::device

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/image.h"
+#include "platform/engine/world.h"
 #include "platform/errors.h"
 #include "platform/system.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 constexpr int kSamples = 4;
 
-void attachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, int samples) {
+void attachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, screenWidth(), screenHeight());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
@@ -27,13 +28,14 @@ void bindCleared(GLuint framebuffer) {
 
 }  // namespace
 
-GlCanvas::Target::Target(int samples) : samples(samples) {
+GlCanvas::Target::Target(int samples, glm::ivec2 size)
+    : samples(samples), size(size == glm::ivec2() ? glm::ivec2(screenWidth(), screenHeight()) : size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (samples > 0) {
-        attachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+        attachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, this->size);
     } else {
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, screenWidth(), screenHeight());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, this->size.x, this->size.y);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
@@ -42,7 +44,7 @@ GlCanvas::Target::Target(int samples) : samples(samples) {
 
 void GlCanvas::Target::beginScene() {
     bindCleared(framebuffer);
-    if (!depth) attachStorage(depth.emplace(), GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+    if (!depth) attachStorage(depth.emplace(), GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, size);
 }
 
 GlCanvas::GlCanvas() {
@@ -64,14 +66,34 @@ void GlCanvas::beginFrame() {
 }
 
 void GlCanvas::drawCamera(const Camera& camera) {
+    settleSight();
     gui_.flush();
-    if (inGui_ && smooth_)
+    if (inGui_ && smooth_) {
         drawOverGui(camera);
-    else
-        scene_.draw(camera);
+        return;
+    }
+    if (smooth_ && camera.clear == Camera::Clear::Sky) compilePlainDrawing(camera);
+    scene_.draw(camera);
+}
+
+// The driver makes its shaders for the kind of picture they draw into, the first time they draw
+// into it, and making them takes long enough to stall a frame. A lower quality draws without
+// multisampling, and its choice falls in the first second at home: so the first smooth frame of the
+// world, under the loading picture, draws once more without, into a picture too small to cost
+// anything but the shaders.
+void GlCanvas::compilePlainDrawing(const Camera& camera) {
+    constexpr glm::ivec2 kSmallSize(16, 16);
+    if (std::exchange(compiledPlain_, true)) return;
+    const DrawStats counted = drawStats();
+    Target small(0, kSmallSize);
+    small.beginScene();
+    scene_.draw(camera);
+    drawStats() = counted;
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_->framebuffer);
 }
 
 void GlCanvas::beginGui() {
+    settleSight();
     inGui_ = true;
     if (smooth_) resolve(*multisampled_, picture_);
 }
@@ -85,6 +107,14 @@ void GlCanvas::drawOverGui(const Camera& camera) {
     resolve(*multisampled_, *layer_);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
     gui_.drawLayer(layer_->texture);
+}
+
+// By now the frame's cameras stand where they will draw from, and nothing has been drawn yet, so the
+// pictures that only the old sight showed can go before any of the new sight's come in.
+void GlCanvas::settleSight() {
+    if (!uploads_.isSightUnsettled()) return;
+    engine::forEachLive<Camera>([&](const Camera& camera) { scene_.keepInSight(camera); });
+    uploads_.settleSight();
 }
 
 void GlCanvas::resolve(const Target& from, const Target& to) {

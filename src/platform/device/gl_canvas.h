@@ -20,21 +20,25 @@ public:
     /// Copies the last frame into that part of the window.
     void present(Rect area) const;
     std::shared_ptr<engine::Image> readPicture() const;
+    const Uploads& uploads() const { return uploads_; }
 
 private:
     struct Target {
-        /// With no samples the colour is a texture.
-        explicit Target(int samples);
+        /// With no samples the colour is a texture. The screen's size unless told.
+        explicit Target(int samples, glm::ivec2 size = {});
         /// Binds it, cleared, with a depth buffer.
         void beginScene();
 
         int samples;
+        glm::ivec2 size;
         GlFramebuffer framebuffer;
         GlTexture texture;
         GlRenderbuffer color;
         std::optional<GlRenderbuffer> depth;
     };
     static void resolve(const Target& from, const Target& to);
+    void settleSight();
+    void compilePlainDrawing(const Camera& camera);
     void drawOverGui(const Camera& camera);
 
     Uploads uploads_;
@@ -45,6 +49,7 @@ private:
     bool smooth_ = false;
     bool inGui_ = false;
     bool drewOverGui_ = false;
+    bool compiledPlain_ = false;
 };
 
 }  // namespace platform::device

@@ -57,5 +57,8 @@ int OffscreenDisplay::drawCalls() const {
 int OffscreenDisplay::triangles() const {
     return drawStats().triangles;
 }
+std::size_t OffscreenDisplay::pictureBytes() const {
+    return graphics_->canvas.uploads().pictureBytes();
+}
 
 }  // namespace platform::device

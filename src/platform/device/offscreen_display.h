@@ -21,6 +21,8 @@ public:
     // Of the last frame drawn.
     int drawCalls() const;
     int triangles() const;
+    /// Held by the renderer now.
+    std::size_t pictureBytes() const;
 
 private:
     struct Graphics;

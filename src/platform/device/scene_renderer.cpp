@@ -109,6 +109,27 @@ void SceneRenderer::draw(const Camera& camera) {
         [&](const ParticleEmitter& emitter) { drawParticles(emitter, sight); });
 }
 
+void SceneRenderer::keepInSight(const Camera& camera) {
+    const Sight sight(camera);
+    const auto keep = [&](const Material& material) {
+        if (material.texture) uploads_.keepInSight(*material.texture.image());
+    };
+    occlusion_.begin(camera);
+    gatherPieces(sight);
+    for (const auto* pieces : {&opaque_, &seeThrough_})
+        for (const Piece& piece : *pieces) keep(piece.material());
+    if (camera.clear == Camera::Clear::Sky) {
+        keep(skyMaterial());
+        keep({.texture = shadowSpot_});
+    }
+    engine::forEachLive<Trail>([&](const Trail& trail) {
+        if (sight.showsLayerOf(trail.object())) keep(trail.material);
+    });
+    engine::forEachLive<ParticleEmitter>([&](const ParticleEmitter& emitter) {
+        if (sight.showsLayerOf(emitter.object())) keep(emitter.material);
+    });
+}
+
 void SceneRenderer::gatherPieces(const Sight& sight) {
     opaque_.clear();
     seeThrough_.clear();
@@ -165,10 +186,13 @@ void SceneRenderer::drawPieces(std::span<const Piece> alike) {
     uploads_.mesh(mesh).draw(mesh.slots[piece.slot], static_cast<int>(alike.size()));
 }
 
+Material SceneRenderer::skyMaterial() const {
+    return {.texture = qualityLevel() > Quality_Low ? engine::environment().clouds : Texture(),
+            .doubleSided = true};
+}
+
 void SceneRenderer::drawSky() {
-    const Material sky{.texture = qualityLevel() > Quality_Low ? engine::environment().clouds : Texture(),
-                       .doubleSided = true};
-    shaders_.prepare(sky, Geometry::Sky, {});
+    shaders_.prepare(skyMaterial(), Geometry::Sky, {});
     uploads_.mesh(skyDome_).draw(skyDome_.slots.front());
 }
 

@@ -27,6 +27,8 @@ class SceneRenderer {
 public:
     explicit SceneRenderer(Uploads& uploads);
     void draw(const Camera& camera);
+    /// Tells the uploads every picture that the camera would draw now.
+    void keepInSight(const Camera& camera);
 
 private:
     /// One material slot of one visible mesh.
@@ -45,6 +47,7 @@ private:
     void drawOpaquePieces();
     void drawPieces(std::span<const Piece> alike);
     void drawSky();
+    Material skyMaterial() const;
 
     // effects.cpp
     void drawShadows(const Sight& sight);

@@ -3,8 +3,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include <future>
+#include <array>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/audio.h"
@@ -17,47 +18,107 @@ namespace {
 
 using engine::SoundFile;
 
-/// Anything longer is music: decoded off the main thread, and not kept once it has ended.
+/// Anything longer is music or ambience: read from its file a little ahead of what is heard, rather
+/// than held whole.
 constexpr float kLongestEffectSeconds = 4;
 
+bool isStreamed(const SoundFile& file) {
+    return file.seconds > kLongestEffectSeconds;
+}
+
+ALenum formatOf(const SoundFile& file) {
+    return file.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+}
+
+/// A short sound, decoded whole when it is first played and kept for the next time.
 class Samples {
 public:
-    explicit Samples(const SoundFile& file)
-        : file_(file),
-          decoding_(
-              std::async(isMusic() ? std::launch::async : std::launch::deferred, &SoundFile::decode, &file)) {
+    explicit Samples(const SoundFile& file) {
+        const std::vector<std::int16_t> samples = file.decode();
         alGenBuffers(1, &buffer_);
+        alBufferData(buffer_, formatOf(file), samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof samples[0]), file.sampleRate);
     }
     Samples(const Samples&) = delete;
     ~Samples() { alDeleteBuffers(1, &buffer_); }
 
-    bool isMusic() const { return file_.seconds > kLongestEffectSeconds; }
+    ALuint buffer() const { return buffer_; }
 
-    /// 0 while they are still being decoded.
-    ALuint buffer() {
-        if (!decoding_.valid()) return buffer_;
-        if (decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return 0;
-        const std::vector<std::int16_t> samples = decoding_.get();
-        alBufferData(buffer_, file_.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof samples[0]), file_.sampleRate);
-        return buffer_;
+private:
+    ALuint buffer_ = 0;
+};
+
+/// A long sound on one source, a few short buffers queued ahead of what is heard.
+class Stream {
+public:
+    Stream(const SoundFile& file, double fromSeconds)
+        : file_(file), reader_(file), pieces_(std::size_t(kFramesPerBuffer) * file.channels) {
+        reader_.seek(fromSeconds);
+        alGenBuffers(kBuffers, buffers_.data());
+        for (ALuint buffer : buffers_) fill(buffer);
+    }
+    Stream(const Stream&) = delete;
+    ~Stream() { alDeleteBuffers(kBuffers, buffers_.data()); }
+
+    /// Refills what the source has played; starts it again if it ran dry while it should sound.
+    void feed(ALuint source, bool loop, bool sounding) {
+        loop_ = loop;
+        ALint played = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source, 1, &buffer);
+            fill(buffer);
+        }
+        if (queued_.empty()) return;
+        alSourceQueueBuffers(source, static_cast<ALsizei>(queued_.size()), queued_.data());
+        queued_.clear();
+        ALint state = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (sounding && state == AL_STOPPED) alSourcePlay(source);
     }
 
 private:
+    // A tenth of a second a buffer, so that a third of a second is queued ahead.
+    static constexpr int kBuffers = 4;
+    static constexpr int kFramesPerBuffer = 4096;
+
+    void fill(ALuint buffer) {
+        const std::size_t wanted = pieces_.size();
+        std::size_t got = reader_.read({pieces_.data(), wanted});
+        if (got < wanted && loop_) {
+            reader_.seek(0);
+            got += reader_.read({pieces_.data() + got, wanted - got});
+        }
+        if (got == 0) return;
+        alBufferData(buffer, formatOf(file_), pieces_.data(), static_cast<ALsizei>(got * sizeof pieces_[0]),
+                     file_.sampleRate);
+        queued_.push_back(buffer);
+    }
+
     const SoundFile& file_;
-    std::future<std::vector<std::int16_t>> decoding_;
-    ALuint buffer_ = 0;
+    engine::SoundReader reader_;
+    std::array<ALuint, kBuffers> buffers_{};
+    std::vector<std::int16_t> pieces_;
+    std::vector<ALuint> queued_;
+    bool loop_ = true;
 };
 
 /// The device's side of one voice.
 class Channel {
 public:
-    explicit Channel(std::shared_ptr<Samples> samples) : samples_(std::move(samples)) {
+    Channel(const SoundFile& file, std::shared_ptr<Samples> samples)
+        : file_(file), samples_(std::move(samples)) {
         alGenSources(1, &source_);
         alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
     }
     Channel(const Channel&) = delete;
-    ~Channel() { alDeleteSources(1, &source_); }
+    ~Channel() {
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, 0);
+        stream_.reset();
+        alDeleteSources(1, &source_);
+    }
 
     void follow(const AudioSource& source, const AudioSource::Voice& voice, SceneObject ears, bool sounding) {
         Vec3 offset;
@@ -67,11 +128,17 @@ public:
             const float fadeLength = glm::max(source.maxDistance - source.minDistance, 0.001f);
             gain *= lerpClamped(1.0f, 0.0f, (glm::length(offset) - source.minDistance) / fadeLength);
         }
+        const bool loop = source.loop && !voice.oneShot;
         alSource3f(source_, AL_POSITION, offset.x, offset.y, -offset.z);
         alSourcef(source_, AL_GAIN, gain);
         alSourcef(source_, AL_PITCH, source.pitch);
-        alSourcei(source_, AL_LOOPING, source.loop && !voice.oneShot);
-        if (!loaded_ && !load(voice)) return;
+        if (!samples_) {
+            if (!stream_) stream_.emplace(file_, voice.position);
+            stream_->feed(source_, loop, sounding);
+        } else if (!std::exchange(loaded_, true)) {
+            alSourcei(source_, AL_BUFFER, static_cast<ALint>(samples_->buffer()));
+        }
+        if (samples_) alSourcei(source_, AL_LOOPING, loop);
         if (std::exchange(sounding_, sounding) != sounding)
             (sounding ? alSourcePlay : alSourcePause)(source_);
     }
@@ -79,15 +146,9 @@ public:
     bool wanted = true;
 
 private:
-    bool load(const AudioSource::Voice& voice) {
-        const ALuint buffer = samples_->buffer();
-        if (buffer == 0) return false;
-        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
-        if (samples_->isMusic()) alSourcef(source_, AL_SEC_OFFSET, voice.position);
-        return loaded_ = true;
-    }
-
-    std::shared_ptr<Samples> samples_;
+    const SoundFile& file_;
+    std::shared_ptr<Samples> samples_;  ///< none for a streamed sound
+    std::optional<Stream> stream_;
     ALuint source_ = 0;
     bool loaded_ = false;
     bool sounding_ = false;
@@ -114,17 +175,19 @@ public:
         engine::forEachLive<AudioListener>([&](const AudioListener& listener) { ears = listener.object(); });
         engine::forEachLive<AudioSource>([&](const AudioSource& source) {
             for (const AudioSource::Voice& voice : source.voices()) {
-                Channel& channel =
-                    channels_.try_emplace(voice.id, samplesOf(*voice.clip.file())).first->second;
+                const SoundFile& file = *voice.clip.file();
+                auto entry = channels_.find(voice.id);
+                if (entry == channels_.end())
+                    entry =
+                        channels_.try_emplace(voice.id, file, isStreamed(file) ? nullptr : samplesOf(file))
+                            .first;
+                Channel& channel = entry->second;
                 channel.follow(source, voice, ears, source.isPlaying() && !hushed);
                 channel.wanted = true;
             }
         });
         for (auto entry = channels_.begin(); entry != channels_.end();)
             entry = std::exchange(entry->second.wanted, false) ? std::next(entry) : channels_.erase(entry);
-        std::erase_if(samples_, [](const auto& entry) {
-            return entry.second.use_count() == 1 && entry.second->isMusic() && entry.second->buffer() != 0;
-        });
     }
 
 private:

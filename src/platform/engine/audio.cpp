@@ -27,6 +27,30 @@ std::uint64_t lastVoiceId = 0;
 
 }  // namespace
 
+struct engine::SoundReader::Stream : VorbisStream {
+    using VorbisStream::VorbisStream;
+};
+
+engine::SoundReader::SoundReader(const SoundFile& file) : stream_(std::make_unique<Stream>(file.path)) {}
+engine::SoundReader::~SoundReader() = default;
+
+std::size_t engine::SoundReader::read(std::span<std::int16_t> samples) {
+    auto* next = reinterpret_cast<char*>(samples.data());
+    long left = static_cast<long>(samples.size_bytes());
+    while (left > 0) {
+        const long got =
+            ov_read(stream_.get(), next, static_cast<int>(left), /*big endian*/ 0, 2, /*signed*/ 1, nullptr);
+        if (got <= 0) break;
+        next += got;
+        left -= got;
+    }
+    return samples.size() - static_cast<std::size_t>(left) / sizeof(std::int16_t);
+}
+
+void engine::SoundReader::seek(double seconds) {
+    ov_time_seek(stream_.get(), seconds);
+}
+
 engine::SoundFile::SoundFile(std::string resourcePath) : path(std::move(resourcePath)) {
     VorbisStream stream(path);
     channels = ov_info(&stream, -1)->channels;
@@ -35,16 +59,10 @@ engine::SoundFile::SoundFile(std::string resourcePath) : path(std::move(resource
 }
 
 std::vector<std::int16_t> engine::SoundFile::decode() const {
-    VorbisStream stream(path);
-    std::vector<std::int16_t> samples(ov_pcm_total(&stream, -1) * channels);
-    auto* next = reinterpret_cast<char*>(samples.data());
-    for (long left = std::ssize(samples) * 2; left > 0;) {
-        const long got =
-            ov_read(&stream, next, static_cast<int>(left), /*big endian*/ 0, 2, /*signed*/ 1, nullptr);
-        if (got <= 0) break;
-        next += got;
-        left -= got;
-    }
+    SoundReader reader(*this);
+    // A sample to spare for the rounding of the length.
+    std::vector<std::int16_t> samples((static_cast<std::size_t>(seconds * sampleRate) + 2) * channels);
+    samples.resize(reader.read(samples));
     return samples;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/asset_files.h"
+#include "platform/engine/frame_costs.h"
 #include "platform/errors.h"
 #include "platform/texture.h"
 
@@ -53,6 +54,7 @@ std::shared_ptr<Image> Image::decode(std::string_view bytes) {
 
 const Image::Pixel* Image::row(int y) {
     if (!pixels_) {
+        const CostOf cost(Work::Decoding);
         const auto decoded = decode(readFile(file_));
         if (!decoded || decoded->width_ != width_ || decoded->height_ != height_) failOn(file_);
         pixels_ = std::move(decoded->pixels_);

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/engine/behaviours.h"
 #include "platform/engine/frame_clock.h"
+#include "platform/engine/frame_costs.h"
 #include "platform/engine/gui_pass.h"
 #include "platform/engine/input_queue.h"
 #include "platform/engine/overlay.h"
@@ -28,6 +29,7 @@ void advanceAll(float seconds) {
 }
 
 void runGameLogic() {
+    const CostOf cost(Work::Logic);
     while (beginFixedStep()) {
         Behaviours::callAll([](Behaviour& behaviour) { behaviour.fixedUpdate(); });
         if (!isSceneHeld()) stepContacts();
@@ -47,10 +49,14 @@ void drawCameras(Canvas& canvas) {
     std::vector<Camera*> cameras;
     forEachLive<Camera>([&](Camera& camera) { cameras.push_back(&camera); });
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
-    for (const Camera* camera : cameras) canvas.drawCamera(*camera);
+    for (const Camera* camera : cameras) {
+        const CostOf cost(Work::Cameras);
+        canvas.drawCamera(*camera);
+    }
 }
 
 void runGuiPass(gui::Pass pass, Canvas* canvas) {
+    const CostOf cost(Work::Gui);
     beginGuiPass(pass, canvas);
     Behaviours::callAll([](Behaviour& behaviour) {
         resetGuiState();
@@ -126,7 +132,10 @@ void runFrame(double seconds, Canvas* canvas) {
         runGameFrame(canvas);
     else
         runOverlayFrame(canvas);
-    if (canvas) canvas->endFrame();
+    if (canvas) {
+        const CostOf cost(Work::Gui);
+        canvas->endFrame();
+    }
 
     freeDestroyed();
     commitPreferences();
