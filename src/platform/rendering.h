@@ -195,6 +195,7 @@ struct Fog {
 Fog& fog();
 
 enum QualityLevel : int { Quality_Low, Quality_Medium, Quality_Best };
+/// Sets how much detail the scene draws. The smoothing of edges stays as the window opened with.
 void setQualityLevel(int level);
 int qualityLevel();
 

@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kSamples = 4;
 
-void attachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
+void attachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, screenWidth(), screenHeight());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
@@ -28,14 +28,13 @@ void bindCleared(GLuint framebuffer) {
 
 }  // namespace
 
-GlCanvas::Target::Target(int samples, glm::ivec2 size)
-    : samples(samples), size(size == glm::ivec2() ? glm::ivec2(screenWidth(), screenHeight()) : size) {
+GlCanvas::Target::Target(int samples) : samples(samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (samples > 0) {
-        attachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, this->size);
+        attachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
     } else {
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, this->size.x, this->size.y);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, screenWidth(), screenHeight());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
@@ -44,7 +43,7 @@ GlCanvas::Target::Target(int samples, glm::ivec2 size)
 
 void GlCanvas::Target::beginScene() {
     bindCleared(framebuffer);
-    if (!depth) attachStorage(depth.emplace(), GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, size);
+    if (!depth) attachStorage(depth.emplace(), GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
 }
 
 GlCanvas::GlCanvas() {
@@ -56,49 +55,31 @@ GlCanvas::GlCanvas() {
 void GlCanvas::beginFrame() {
     drawStats() = {};
     inGui_ = false;
-    smooth_ = qualityLevel() == Quality_Best;
-    if (smooth_ && !multisampled_) multisampled_.emplace(kSamples);
-    if (!smooth_) multisampled_.reset();
+    // Smoothing is set when the window opens, at the best quality. A quality chosen while the game
+    // runs changes only the scene's detail: making the smoothing again would cost a frame.
+    if (!multisampled_) multisampled_.emplace(kSamples);
     // A screen that shows a camera amid its GUI does so in every frame.
     if (!std::exchange(drewOverGui_, false)) layer_.reset();
     uploads_.dropUnused();
-    (smooth_ ? *multisampled_ : picture_).beginScene();
+    multisampled_->beginScene();
 }
 
 void GlCanvas::drawCamera(const Camera& camera) {
     settleSight();
     gui_.flush();
-    if (inGui_ && smooth_) {
+    if (inGui_)
         drawOverGui(camera);
-        return;
-    }
-    if (smooth_ && camera.clear == Camera::Clear::Sky) compilePlainDrawing(camera);
-    scene_.draw(camera);
-}
-
-// The driver makes its shaders for the kind of picture they draw into, the first time they draw
-// into it, and making them takes long enough to stall a frame. A lower quality draws without
-// multisampling, and its choice falls in the first second at home: so the first smooth frame of the
-// world, under the loading picture, draws once more without, into a picture too small to cost
-// anything but the shaders.
-void GlCanvas::compilePlainDrawing(const Camera& camera) {
-    constexpr glm::ivec2 kSmallSize(16, 16);
-    if (std::exchange(compiledPlain_, true)) return;
-    const DrawStats counted = drawStats();
-    Target small(0, kSmallSize);
-    small.beginScene();
-    scene_.draw(camera);
-    drawStats() = counted;
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_->framebuffer);
+    else
+        scene_.draw(camera);
 }
 
 void GlCanvas::beginGui() {
     settleSight();
     inGui_ = true;
-    if (smooth_) resolve(*multisampled_, picture_);
+    resolve(*multisampled_, picture_);
 }
 
-// The GUI is drawn without multisampling, so a smooth camera amid it takes a layer of its own.
+// The GUI is drawn without multisampling, so a camera amid it takes a layer of its own.
 void GlCanvas::drawOverGui(const Camera& camera) {
     if (!layer_) layer_.emplace(0);
     drewOverGui_ = true;

@@ -24,13 +24,12 @@ public:
 
 private:
     struct Target {
-        /// With no samples the colour is a texture. The screen's size unless told.
-        explicit Target(int samples, glm::ivec2 size = {});
+        /// With no samples the colour is a texture.
+        explicit Target(int samples);
         /// Binds it, cleared, with a depth buffer.
         void beginScene();
 
         int samples;
-        glm::ivec2 size;
         GlFramebuffer framebuffer;
         GlTexture texture;
         GlRenderbuffer color;
@@ -38,7 +37,6 @@ private:
     };
     static void resolve(const Target& from, const Target& to);
     void settleSight();
-    void compilePlainDrawing(const Camera& camera);
     void drawOverGui(const Camera& camera);
 
     Uploads uploads_;
@@ -46,10 +44,8 @@ private:
     GuiBatch gui_{uploads_};
     Target picture_{0};
     std::optional<Target> multisampled_, layer_;
-    bool smooth_ = false;
     bool inGui_ = false;
     bool drewOverGui_ = false;
-    bool compiledPlain_ = false;
 };
 
 }  // namespace platform::device
