@@ -46,7 +46,7 @@ void GlCanvas::Target::beginScene() {
     if (!depth) attachStorage(depth.emplace(), GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
 }
 
-GlCanvas::GlCanvas() {
+GlCanvas::GlCanvas() : multisampled_(kSamples) {
     // Pictures and meshes come and go. Mapping each on its own hands its memory back to the system.
     constexpr int kLargeBlockBytes = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
@@ -55,13 +55,10 @@ GlCanvas::GlCanvas() {
 void GlCanvas::beginFrame() {
     drawStats() = {};
     inGui_ = false;
-    // Smoothing is set when the window opens, at the best quality. A quality chosen while the game
-    // runs changes only the scene's detail: making the smoothing again would cost a frame.
-    if (!multisampled_) multisampled_.emplace(kSamples);
     // A screen that shows a camera amid its GUI does so in every frame.
     if (!std::exchange(drewOverGui_, false)) layer_.reset();
     uploads_.dropUnused();
-    multisampled_->beginScene();
+    multisampled_.beginScene();
 }
 
 void GlCanvas::drawCamera(const Camera& camera) {
@@ -76,16 +73,16 @@ void GlCanvas::drawCamera(const Camera& camera) {
 void GlCanvas::beginGui() {
     settleSight();
     inGui_ = true;
-    resolve(*multisampled_, picture_);
+    resolve(multisampled_, picture_);
 }
 
 // The GUI is drawn without multisampling, so a camera amid it takes a layer of its own.
 void GlCanvas::drawOverGui(const Camera& camera) {
     if (!layer_) layer_.emplace(0);
     drewOverGui_ = true;
-    multisampled_->beginScene();
+    multisampled_.beginScene();
     scene_.draw(camera);
-    resolve(*multisampled_, *layer_);
+    resolve(multisampled_, *layer_);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
     gui_.drawLayer(layer_->texture);
 }

@@ -43,7 +43,10 @@ private:
     SceneRenderer scene_{uploads_};
     GuiBatch gui_{uploads_};
     Target picture_{0};
-    std::optional<Target> multisampled_, layer_;
+    // Smoothing is set when the window opens, at the best quality. A quality chosen while the game
+    // runs changes only the scene's detail: making the smoothing again would cost a frame.
+    Target multisampled_;
+    std::optional<Target> layer_;
     bool inGui_ = false;
     bool drewOverGui_ = false;
 };
