@@ -12,14 +12,6 @@
 #include <string>
 #include <thread>
 
-namespace {
-
-sockaddr_in loopback(int port) {
-    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-}
-
-}  // namespace
-
 ServerProgram::ServerProgram(const std::filesystem::path& database, const std::filesystem::path& config,
                              int port)
     : port_(port) {
@@ -49,6 +41,10 @@ bool ServerProgram::takesConnections() const {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+}
+
+sockaddr_in loopback(int port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
 }
 
 int freePort() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <netinet/in.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -23,3 +24,6 @@ private:
 
 /// A port of 127.0.0.1 on which nothing listens at the moment.
 int freePort();
+
+/// The address of `port` on 127.0.0.1.
+sockaddr_in loopback(int port);

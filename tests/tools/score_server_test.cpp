@@ -2,7 +2,6 @@
 
 #include "score-server/score_server.h"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -42,8 +41,7 @@ struct Reply {
 class Client {
 public:
     explicit Client(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        const sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const sockaddr_in address = loopback(port);
         EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         const int yes = 1;
         setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
@@ -317,7 +315,7 @@ TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
         {list + list, {200, 200}, true},
         {"\r\n" + platform::replaced(list, "\r\n", "\n"), {200}, true},
         {platform::replaced(list, "HTTP/1.1", "HTTP/1.0"), {200}, false},
-        {formPost("mode=4&uid=0&gametype=0&installid=5555", "Connection: close\r\n"), {200}, false},
+        {formPost(fields, "Connection: close\r\n"), {200}, false},
         {awaitingGoOn.substr(0, awaitingGoOn.size() - fields.size()), {100, 200}, true, fields},
         {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", {404}, true},
         {"POST / HTTP/1.1\r\nContent-Length: 9000\r\n\r\n", {413}, false},

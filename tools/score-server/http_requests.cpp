@@ -84,7 +84,7 @@ void readField(std::string_view line, Head& head) {
     } else if (name == "expect") {
         head.expectsContinue = lowercase(value) == "100-continue";
     } else if (name == "content-type") {
-        head.request.contentType = value;
+        head.request.mediaType = lowercase(platform::trimmed(value.substr(0, value.find(';'))));
     }
 }
 

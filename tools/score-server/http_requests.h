@@ -18,7 +18,7 @@ struct Request {
     std::string method;
     std::string path;
     std::string query;  ///< what follows the "?", if anything
-    std::string contentType;
+    std::string mediaType;  ///< of the body, in lower case and without its parameters
     std::string body;
     bool keepAlive = true;
 };

@@ -17,7 +17,6 @@
 
 #include "core/virtual_players.h"
 #include "platform/score_service.h"
-#include "platform/text.h"
 #include "score-server/form_fields.h"
 #include "score-server/http_requests.h"
 
@@ -37,12 +36,7 @@ std::size_t descriptorsAllowed() {
     return limit.rlim_cur > kSpareFiles ? limit.rlim_cur - kSpareFiles : 1;
 }
 
-bool isForm(std::string_view contentType) {
-    constexpr std::string_view kForm = "application/x-www-form-urlencoded";
-    const std::string_view mediaType = platform::trimmed(contentType.substr(0, contentType.find(';')));
-    return std::ranges::equal(mediaType, kForm,
-                              [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
-}
+constexpr std::string_view kFormMediaType = "application/x-www-form-urlencoded";
 
 }  // namespace
 
@@ -216,7 +210,7 @@ std::pair<int, std::string> ScoreServer::answer(const score_server::Request& req
     if (request.method != "POST" || request.path != platform::kScoreServicePath)
         return {score_server::kNotFound, ""};
     platform::http::Form form = score_server::decodeForm(request.query);
-    if (isForm(request.contentType))
+    if (request.mediaType == kFormMediaType)
         std::ranges::move(score_server::decodeForm(request.body), std::back_inserter(form));
     // Names stored before they were checked may still hold what is not UTF-8.
     return {score_server::kOk, score_server::validUtf8(keeper_.answer(form))};
