@@ -48,7 +48,6 @@ struct TexturePaths {
     static constexpr const char* _Button_Blue = "Images/UI/Btn_Blue";
     static constexpr const char* _Button_Red = "Images/UI/Btn_Red";
     static constexpr const char* _CloseRect = "Images/UI/RectClose";
-    static constexpr const char* AlphaHalfButton = "Images/Coinscorebg";
     static constexpr const char* _AlertBoard_Blue = "Images/UI/AlertBoard_Blue";
     static constexpr const char* _AlertBoard_Green = "Images/UI/AlertBoard_Green";
     static constexpr const char* _AlertBoard_IconBG = "Images/UI/AlertBoardIconBG";

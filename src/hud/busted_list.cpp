@@ -9,7 +9,6 @@
 #include "hud/list_gestures.h"
 #include "opponents/caught_details.h"
 #include "platform/gui.h"
-#include "platform/text.h"
 #include "ui/drawing.h"
 #include "ui/game_view.h"
 #include "ui/reference_space.h"
@@ -34,10 +33,10 @@ void drawRobber(int index, const ZUQ_CaughtDetails& record, float top) {
              {.size = fontPixels(17), .anchor = platform::TextAnchor::MiddleLeft});
     drawText(movedBy(View::rect_GameoverScroll_Score, 0, band - sy(8)),
              fmt::format("{}:  {}", Constants::Caught, record.nCaughtCount),
-             {.size = static_cast<int>(View::StringFontSize(platform::textLength(Constants::Caught) + 2))});
+             {.size = sizeByLength(Constants::Caught, 2)});
     drawText(movedBy(View::rect_GameoverScroll_Score, 0, band + sy(6)),
              fmt::format("{}  {}", record.nAttempts, Constants::Attempt),
-             {.size = static_cast<int>(View::StringFontSize(platform::textLength(Constants::Attempt))),
+             {.size = sizeByLength(Constants::Attempt),
               .color = kAttemptsColor});
 }
 

@@ -50,7 +50,7 @@ void drawRobberEnergy(const ZUQ_Hero& hero) {
 
 void drawGoalTitle(const std::string& title) {
     drawText(View::rect_Game_ScroeText, title,
-             {.size = static_cast<int>(View::StringFontSize(platform::textLength(title))), .shadow = 2});
+             {.size = sizeByLength(title), .shadow = 2});
 }
 
 /// A value wider than the room between the energy bars, such as "275 / 1000", is set smaller than

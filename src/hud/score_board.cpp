@@ -64,5 +64,5 @@ void drawRetryButton(float y) {
     button.Draw_Button();
     const std::string& caption = ZUQ_Constants::Retry;
     drawText(button.hitArea(), caption,
-             {.size = static_cast<int>(View::StringFontSize(platform::textLength(caption))), .shadow = 2});
+             {.size = sizeByLength(caption), .shadow = 2});
 }

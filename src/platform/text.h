@@ -42,8 +42,4 @@ constexpr bool isIdeograph(char32_t character) {
     return character >= 0x2E80;
 }
 
-/// `text` ended by `mark` (one of , . : ? !), in its full-width form when the text has a Chinese
-/// character. The Latin colon brings the blank that follows it; the full-width one needs none.
-std::string withMark(std::string text, char mark);
-
 }  // namespace platform

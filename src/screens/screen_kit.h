@@ -81,11 +81,6 @@ inline int digitCount(int number) {
     return static_cast<int>(std::to_string(number).size());
 }
 
-/// The font size for a caption of that length; `padding` more characters make it smaller.
-inline int sizeByLength(const std::string& text, int padding = 0) {
-    return static_cast<int>(View::StringFontSize(platform::textLength(text) + padding));
-}
-
 inline int titleSizeByLength(const std::string& text, int padding = 0) {
     return static_cast<int>(View::PurchaseScreen_fontSize(platform::textLength(text) + padding));
 }

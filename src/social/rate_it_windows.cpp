@@ -41,10 +41,6 @@ void write(Rect rect, const std::string& text, float size, Color color = colors:
     drawText(rect, text, {.size = fontPixels(size), .color = color, .wrap = true, .shadow = 1});
 }
 
-int sizeByLength(const std::string& text) {
-    return static_cast<int>(View::StringFontSize(platform::textLength(text)));
-}
-
 void drawCaptioned(const ZUQ_Button& button, const std::string& caption) {
     button.Draw_Button();
     drawText(button.hitArea(), caption, {.size = sizeByLength(caption), .wrap = true, .shadow = 1});

@@ -1,7 +1,6 @@
 #include "social/social_drawing.h"
 
 #include "core/constants.h"
-#include "platform/text.h"
 #include "social/face_book.h"
 #include "ui/drawing.h"
 #include "ui/game_view.h"
@@ -34,8 +33,7 @@ void drawFriendRow(const ListRow& row, float x, const std::string& userID, bool 
              person ? person->userName : C::playerString,
              {.size = View::fontSz_fbName, .color = colors::kYellow});
     if (!caption.empty()) {
-        const auto size = static_cast<int>(View::StringFontSize(platform::textLength(caption)));
-        drawText(row.at(60, 28, 150, 20), caption, {.size = size});
+        drawText(row.at(60, 28, 150, 20), caption, {.size = sizeByLength(caption)});
     }
     drawPicture(ticked ? C::mailCheckMarkBox : C::mailCheckBox,
                 View::adj_drawrect(bar, row.square(195, 0, 25), 0));

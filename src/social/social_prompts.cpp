@@ -50,14 +50,6 @@ void drawTurnedLifeBadge(Vec2 corner, int lives, float heartAngle, float textAng
              {.size = fontPixels(11), .color = colors::kYellow, .stroke = 1, .angle = textAngle});
 }
 
-void drawLifeBadge(Vec2 centre, int lives) {
-    const Rect heart = squareAround(centre, sx(31));
-    const gui::SavedState saved;
-    gui::rotateAround(15, centre);
-    drawPicture(Constants::_Life, heart);
-    drawText(movedBy(heart, 0, -sx(1)), fmt::format("+{}", lives), {.size = fontPixels(13), .stroke = 2});
-}
-
 bool isInviteRewardDue() {
     const float lastReward = ZUQ_Preference::getInstance()->_Get(View::kFBInviteLastUpdateTime, 0.0f);
     return static_cast<std::int64_t>(View::currentTimeMins()) >=

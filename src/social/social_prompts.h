@@ -13,8 +13,6 @@ void drawInviteButton(const ZUQ_Button& button, float iconY);
 /// A heart that promises lives, turned about its top-left corner, with the count turned about its own.
 void drawTurnedLifeBadge(Vec2 corner, int lives, float heartAngle = 20, float textAngle = 22,
                          float textShift = 0);
-/// A heart that promises lives, tilted about its centre.
-void drawLifeBadge(Vec2 centre, int lives);
 
 /// An invite would earn lives now.
 bool isInviteRewardDue();

@@ -128,8 +128,7 @@ void drawFreeLifePrice(Rect area, const Item& item) {
     if (!View::bRewardedVideoTimeUp) return drawText(area, wait, {.size = fontPixels(17), .shadow = 3});
 
     drawPicture(C::_Shop_PriceBg, area);
-    const auto size = static_cast<int>(View::StringFontSize(platform::textLength(item.DefaultPrice)));
-    drawText(area, item.DefaultPrice, {.size = size, .color = colors::kBlack});
+    drawText(area, item.DefaultPrice, {.size = sizeByLength(item.DefaultPrice), .color = colors::kBlack});
 }
 
 void drawFreeRow(const ListRow& row, const Item& item) {
@@ -154,8 +153,7 @@ void drawShopRow(const ListRow& row) {
 void drawAlertButton(ZUQ_Button& button, const std::string& caption, float slide) {
     button.setX(button.getOriginalDimension().x + slide);
     button.Draw_Button();
-    const auto size = static_cast<int>(View::StringFontSize(platform::textLength(caption)));
-    drawText(button.hitArea(), caption, {.size = size, .shadow = 1.25f});
+    drawText(button.hitArea(), caption, {.size = sizeByLength(caption), .shadow = 1.25f});
 }
 
 void drawUpgradeAlert() {

@@ -5,6 +5,7 @@
 #include "core/interface_texts.h"
 #include "core/texture_paths.h"
 #include "platform/text.h"
+#include "ui/game_view.h"
 #include "ui/lable.h"
 #include "ui/textures.h"
 #include "ui/view_resources.h"
@@ -67,6 +68,10 @@ void drawIconAndText(Rect rect, const std::string& icon, float iconSide, const s
     const float left = rect.center().x - (indent + textWidth) / 2;
     drawPicture(icon, {left, rect.center().y - iconSide / 2, iconSide, iconSide});
     drawText({left + indent, rect.y, textWidth, rect.height}, text, look);
+}
+
+int sizeByLength(const std::string& text, int padding) {
+    return static_cast<int>(ZUQ_GameView::StringFontSize(platform::textLength(text) + padding));
 }
 
 void drawPicture(const std::string& key, Rect rect) {

@@ -29,6 +29,8 @@ void drawText(Rect rect, const std::string& text, const TextLook& look);
 void drawIconAndText(Rect rect, const std::string& icon, float iconSide, const std::string& text,
                      TextLook look);
 void drawPicture(const std::string& key, Rect rect);
+/// The font size for a caption of that length; `padding` more characters make it smaller.
+int sizeByLength(const std::string& text, int padding = 0);
 /// With the same-ratio height: square if the rectangle is square in the reference space.
 void drawPictureInRatio(const std::string& key, Rect rect);
 /// Asks for a tap to go on, under the middle of the screen, where a tap counts.

@@ -56,10 +56,6 @@ inline Rect narrowedBy(Rect rect, float margin) {
     return {rect.x + margin, rect.y, rect.width - 2 * margin, rect.height};
 }
 
-inline Rect squareAround(Vec2 centre, float side) {
-    return {centre.x - side / 2, centre.y - side / 2, side, side};
-}
-
 /// A pixel size's width over its height, as measured in the reference space. A same-ratio picture
 /// is drawn width x ratio high, so one that is square in the reference space stays square.
 inline float referenceRatio(float width, float height) {

@@ -48,11 +48,3 @@ TEST(Text, XmlResolvesEntitiesKeepsBlanksAndSaysWhereItBreaks) {
     EXPECT_FALSE(parseXml("<Languages>\n<English>\n<string>a</strin>\n</English></Languages>", &line));
     EXPECT_EQ(line, 3);
 }
-
-TEST(Text, EndsChineseWithFullWidthMarks) {
-    EXPECT_EQ(withMark("Get more", '?'), "Get more?");
-    EXPECT_EQ(withMark("Spins left", ':') + "0", "Spins left: 0");
-    EXPECT_EQ(withMark("喜欢 Brankvel", '?'), "喜欢 Brankvel？");
-    EXPECT_EQ(withMark("剩余次数", ':') + "0", "剩余次数：0");
-    EXPECT_EQ(withMark("达成成就", '!'), "达成成就！");
-}

@@ -134,14 +134,4 @@ std::string firstCharacters(std::string_view text, int count) {
     return encodeUtf8(decodeUtf8(text).substr(0, std::max(count, 0)));
 }
 
-std::string withMark(std::string text, char mark) {
-    const std::u32string characters = decodeUtf8(text);
-    if (std::ranges::none_of(characters, isIdeograph))
-        return text + (mark == ':' ? ": " : std::string(1, mark));
-    const std::string_view latin = ",.:?!";
-    constexpr const char* kFullWidth[] = {"，", "。", "：", "？", "！"};
-    const std::size_t at = latin.find(mark);
-    return at == std::string_view::npos ? text + mark : text + kFullWidth[at];
-}
-
 }  // namespace platform
