@@ -21,6 +21,9 @@ using engine::SoundFile;
 /// than held whole.
 constexpr float kLongestEffectSeconds = 4;
 
+/// A voice is never louder than its sound as recorded; asking for more holds it there.
+constexpr float kLoudest = 1;
+
 bool isStreamed(const SoundFile& file) {
     return file.seconds > kLongestEffectSeconds;
 }
@@ -92,7 +95,7 @@ public:
         }
         // Heard from the side it lies on, as far as it lies to one side of the ears.
         const float distance = glm::length(offset);
-        wanted_ = {.gain = gain,
+        wanted_ = {.gain = glm::min(gain, kLoudest),
                    .pan = distance > 0 ? offset.x / distance : 0,
                    .pitch = source.pitch,
                    .loop = source.loop && !voice.oneShot,
