@@ -95,17 +95,17 @@ public:
         }
         // Heard from the side it lies on, as far as it lies to one side of the ears.
         const float distance = glm::length(offset);
-        wanted_ = {.gain = glm::min(gain, kLoudest),
+        controls_ = {.gain = glm::min(gain, kLoudest),
                    .pan = distance > 0 ? offset.x / distance : 0,
                    .pitch = source.pitch,
                    .loop = source.loop && !voice.oneShot,
                    .sounding = sounding};
-        if (stream_) stream_->feed(*voice_.queue(), wanted_.loop);
+        if (stream_) stream_->feed(*voice_.queue(), controls_.loop);
     }
 
     /// Hands the mixer what `follow` worked out. Only while the mixer is not mixing.
     void apply(Mixer& mixer) {
-        voice_.controls = wanted_;
+        voice_.controls = controls_;
         if (!std::exchange(mixing_, true)) mixer.add(voice_);
     }
 
@@ -116,7 +116,7 @@ public:
 private:
     Voice voice_;
     std::optional<Stream> stream_;
-    VoiceControls wanted_;
+    VoiceControls controls_;
     bool mixing_ = false;
 };
 
