@@ -61,6 +61,23 @@ void uploadRows(Image& image, Image::Rows rows, Uploads::Use use) {
                     GL_UNSIGNED_BYTE, pixels.data());
 }
 
+/// Coverage is kept as one channel, which the texture reads back as white with that alpha:
+/// premultiplied for the GUI.
+void readCoverageAsWhite(Uploads::Use use) {
+    const GLint white = use == Uploads::Use::Gui ? GL_RED : GL_ONE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+void uploadCoverageRows(const Image& image, Image::Rows rows) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, image.width(), rows.end - rows.first, GL_RED,
+                    GL_UNSIGNED_BYTE, image.coverageRow(rows.first));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 }  // namespace
 
 GlProgram::GlProgram(const std::string& defines, const char* vertexSource, const char* fragmentSource)
@@ -227,6 +244,7 @@ const GlMesh& Uploads::mesh(const engine::Mesh& mesh) {
 void Uploads::bind(Image& image, Use use) {
     Copy& held = copyIn(image.uploaded);
     std::optional<GlTexture>& texture = held.textures[static_cast<int>(use)];
+    const bool isCoverage = image.layout() == Image::Layout::Coverage;
     Image::Rows stale = image.takeEditedRows();
     if (texture) {
         glBindTexture(GL_TEXTURE_2D, *texture);
@@ -235,16 +253,22 @@ void Uploads::bind(Image& image, Use use) {
         // The GUI samples only the full size, so only surfaces get room for smaller ones.
         const int levels =
             use == Use::Surface ? std::bit_width(unsigned(std::max(image.width(), image.height()))) : 1;
-        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width(), image.height());
+        glTexStorage2D(GL_TEXTURE_2D, levels, isCoverage ? GL_R8 : GL_RGBA8, image.width(), image.height());
+        if (isCoverage) readCoverageAsWhite(use);
         stale = {0, image.height()};
+        const std::size_t pixelBytes = isCoverage ? 1 : sizeof(Image::Pixel);
         held.textureBytes[static_cast<int>(use)] =
-            std::size_t(image.width()) * image.height() * sizeof(Image::Pixel) * (levels > 1 ? 4 : 3) / 3;
+            std::size_t(image.width()) * image.height() * pixelBytes * (levels > 1 ? 4 : 3) / 3;
     }
     if (stale.end == 0) return;
     const engine::CostOf cost(engine::Work::Uploading);
-    constexpr int kRowsAtOnce = 64;
-    for (int row = stale.first; row < stale.end; row += kRowsAtOnce)
-        uploadRows(image, {row, std::min(row + kRowsAtOnce, stale.end)}, use);
+    if (isCoverage) {
+        uploadCoverageRows(image, stale);
+    } else {
+        constexpr int kRowsAtOnce = 64;
+        for (int row = stale.first; row < stale.end; row += kRowsAtOnce)
+            uploadRows(image, {row, std::min(row + kRowsAtOnce, stale.end)}, use);
+    }
     if (use == Use::Surface) glGenerateMipmap(GL_TEXTURE_2D);
     image.dropDecodedPixels();
 }

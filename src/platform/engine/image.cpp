@@ -32,6 +32,15 @@ Image::Image(int width, int height, Pixel fill) : width_(std::max(width, 1)), he
     std::fill_n(pixels_.get(), count, fill);
 }
 
+Image::Image(int width, int height, Layout layout)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), layout_(layout) {
+    coverage_ = std::make_unique<std::uint8_t[]>(std::size_t(width_) * height_);
+}
+
+std::shared_ptr<Image> Image::coverage(int width, int height) {
+    return std::shared_ptr<Image>(new Image(width, height, Layout::Coverage));
+}
+
 Image::Image(std::filesystem::path file) : file_(std::move(file)) {
     if (!stbi_info(file_.c_str(), &width_, &height_, nullptr)) failOn(file_);
 }
@@ -65,9 +74,22 @@ const Image::Pixel* Image::row(int y) {
 Image::Pixel* Image::editRow(int y) {
     row(y);
     file_.clear();
+    noteEdited(y);
+    return &pixels_[std::size_t(y) * width_];
+}
+
+const std::uint8_t* Image::coverageRow(int y) const {
+    return &coverage_[std::size_t(y) * width_];
+}
+
+std::uint8_t* Image::editCoverageRow(int y) {
+    noteEdited(y);
+    return &coverage_[std::size_t(y) * width_];
+}
+
+void Image::noteEdited(int y) {
     edited_ =
         edited_.end == 0 ? Rows{y, y + 1} : Rows{std::min(edited_.first, y), std::max(edited_.end, y + 1)};
-    return &pixels_[std::size_t(y) * width_];
 }
 
 Image::Rows Image::takeEditedRows() {

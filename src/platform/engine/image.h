@@ -8,7 +8,8 @@
 
 namespace platform::engine {
 
-/// RGBA pixels, top row first. A file's pixels are decoded only when someone needs them.
+/// Pixels, top row first: RGBA, or for ink such as glyphs a coverage of one byte a pixel, which
+/// draws as white with that alpha. A file's pixels are decoded only when someone needs them.
 class Image : public std::enable_shared_from_this<Image> {
 public:
     struct Pixel {
@@ -17,8 +18,11 @@ public:
     struct Rows {
         int first = 0, end = 0;
     };
+    enum class Layout { Rgba, Coverage };
 
     Image(int width, int height, Pixel fill);
+    /// A coverage picture with no ink.
+    static std::shared_ptr<Image> coverage(int width, int height);
     /// Throws FatalError if the file is not a picture.
     explicit Image(std::filesystem::path file);
     /// Null if the bytes are not a picture.
@@ -26,13 +30,19 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    Layout layout() const { return layout_; }
+    /// RGBA pictures only.
     const Pixel* row(int y);
     Pixel* editRow(int y);
+    /// Coverage pictures only.
+    const std::uint8_t* coverageRow(int y) const;
+    std::uint8_t* editCoverageRow(int y);
 
     /// The rows edited since the last call.
     Rows takeEditedRows();
     /// Frees the pixels if they can be decoded again.
     void dropDecodedPixels();
+    /// RGBA pictures only.
     void saveAsPng(const std::filesystem::path& file);
 
     /// The renderer's copy.
@@ -41,9 +51,14 @@ public:
 private:
     using Pixels = std::unique_ptr<Pixel[], void (*)(void*)>;  // as the decoder hands them over
 
+    Image(int width, int height, Layout layout);
+    void noteEdited(int y);
+
     std::filesystem::path file_;
     int width_ = 0, height_ = 0;
     Pixels pixels_{nullptr, std::free};
+    std::unique_ptr<std::uint8_t[]> coverage_;
+    Layout layout_ = Layout::Rgba;
     Rows edited_;
 };
 
