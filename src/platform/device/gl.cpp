@@ -49,16 +49,17 @@ std::uint8_t toByte(float value) {
     return static_cast<std::uint8_t>(lerpClamped(0.0f, 255.0f, value) + 0.5f);
 }
 
-void uploadRows(Image& image, Image::Rows rows, Uploads::Use use) {
-    const Image::Pixel* first = image.row(rows.first);
-    std::vector<Image::Pixel> pixels(first, first + std::size_t(rows.end - rows.first) * image.width());
+void uploadRows(const Image& image, Image::Rows rows, const Image::Pixel* first, Uploads::Use use) {
+    std::vector<Image::Pixel> premultiplied;
     if (use == Uploads::Use::Gui) {
-        for (Image::Pixel& pixel : pixels)
+        premultiplied.assign(first, first + std::size_t(rows.end - rows.first) * image.width());
+        for (Image::Pixel& pixel : premultiplied)
             for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
                 *channel = (*channel * pixel.a + 127) / 255;
+        first = premultiplied.data();
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, image.width(), rows.end - rows.first, GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels.data());
+                    GL_UNSIGNED_BYTE, first);
 }
 
 /// Coverage is kept as one channel, which the texture reads back as white with that alpha:
@@ -266,8 +267,9 @@ void Uploads::bind(Image& image, Use use) {
         uploadCoverageRows(image, stale);
     } else {
         constexpr int kRowsAtOnce = 64;
-        for (int row = stale.first; row < stale.end; row += kRowsAtOnce)
-            uploadRows(image, {row, std::min(row + kRowsAtOnce, stale.end)}, use);
+        image.readRows(stale, kRowsAtOnce, [&](Image::Rows band, const Image::Pixel* pixels) {
+            uploadRows(image, band, pixels, use);
+        });
     }
     if (use == Use::Surface) glGenerateMipmap(GL_TEXTURE_2D);
     image.dropDecodedPixels();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -37,6 +38,11 @@ public:
     /// Coverage pictures only.
     const std::uint8_t* coverageRow(int y) const;
     std::uint8_t* editCoverageRow(int y);
+
+    /// Hands `use` the rows, a band of at most `bandRows` at a time, top first. A PNG file's picture
+    /// that is not decoded yet is read band by band and stays undecoded, so that only a band is held.
+    /// Throws FatalError if the file is damaged. RGBA pictures only.
+    void readRows(Rows rows, int bandRows, const std::function<void(Rows band, const Pixel* pixels)>& use);
 
     /// The rows edited since the last call.
     Rows takeEditedRows();
