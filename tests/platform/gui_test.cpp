@@ -60,6 +60,26 @@ TEST_F(Gui, TagsTakeNoRoomAndChineseWrapsWithoutBlanks) {
     EXPECT_FLOAT_EQ(gui::measureHeight("抓住那个小偷", style, 45), 3 * gui::measure("抓", style).y);
 }
 
+TEST_F(Gui, TextInksInItsOwnColourAndBlendsOnlyAtItsEdges) {
+    const auto at = draw([] {
+        gui::fillRect({0, 0, 100, 100}, colors::kWhite);
+        gui::label({0, 0, 100, 100}, "HI",
+                   {.fontSize = 60, .anchor = TextAnchor::MiddleCenter, .color = colors::kBlue});
+    });
+    int inked = 0, clear = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const Color color = at(x, y);
+            // Between the white below and the blue of the ink, and nothing else.
+            ASSERT_EQ(color.b, 1) << x << ", " << y;
+            ASSERT_EQ(color.r, color.g) << x << ", " << y;
+            inked += color == colors::kBlue;
+            clear += color == colors::kWhite;
+        }
+    EXPECT_GT(inked, 200);
+    EXPECT_GT(clear, 2000);
+}
+
 TEST(LineBreaks, KeepLatinWordsAndMarksWholeAndBreakChineseAnywhere) {
     // Each | is a place where a line may end, and there is no other.
     constexpr const char* kLines[] = {

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <utility>
@@ -58,25 +57,41 @@ std::uint16_t narrowed(Image::Pixel pixel) {
     return std::uint16_t(bits(pixel.r, 31) << 11 | bits(pixel.g, 63) << 5 | bits(pixel.b, 31));
 }
 
-void uploadNarrowRows(Image& image, Image::Rows rows) {
-    std::vector<std::uint16_t> pixels;
-    pixels.reserve(std::size_t(rows.end - rows.first) * image.width());
-    for (int y = rows.first; y < rows.end; ++y)
-        std::ranges::transform(std::span(image.row(y), image.width()), std::back_inserter(pixels), narrowed);
+void uploadNarrowRows(const Image& image, Image::Rows rows, const Image::Pixel* first) {
+    std::vector<std::uint16_t> pixels(std::size_t(rows.end - rows.first) * image.width());
+    std::transform(first, first + pixels.size(), pixels.begin(), narrowed);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, image.width(), rows.end - rows.first, GL_RGB,
                     GL_UNSIGNED_SHORT_5_6_5, pixels.data());
 }
 
-void uploadRows(Image& image, Image::Rows rows, Uploads::Use use) {
-    const Image::Pixel* first = image.row(rows.first);
-    std::vector<Image::Pixel> pixels(first, first + std::size_t(rows.end - rows.first) * image.width());
+void uploadRows(const Image& image, Image::Rows rows, const Image::Pixel* first, Uploads::Use use) {
+    std::vector<Image::Pixel> premultiplied;
     if (use == Uploads::Use::Gui) {
-        for (Image::Pixel& pixel : pixels)
+        premultiplied.assign(first, first + std::size_t(rows.end - rows.first) * image.width());
+        for (Image::Pixel& pixel : premultiplied)
             for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
                 *channel = (*channel * pixel.a + 127) / 255;
+        first = premultiplied.data();
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, image.width(), rows.end - rows.first, GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels.data());
+                    GL_UNSIGNED_BYTE, first);
+}
+
+/// Coverage is kept as one channel, which the texture reads back as white with that alpha:
+/// premultiplied for the GUI.
+void readCoverageAsWhite(Uploads::Use use) {
+    const GLint white = use == Uploads::Use::Gui ? GL_RED : GL_ONE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+void uploadCoverageRows(const Image& image, Image::Rows rows) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, image.width(), rows.end - rows.first, GL_RED,
+                    GL_UNSIGNED_BYTE, image.coverageRow(rows.first));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace
@@ -251,6 +266,7 @@ void Uploads::bind(Image& image, Use use) {
     // what the driver holds, so opaque surfaces take half the room.
     const bool narrowed = use == Use::Surface && image.isOpaque();
     if (texture && narrow != narrowed) held.clearPicture(use);
+    const bool isCoverage = image.layout() == Image::Layout::Coverage;
     Image::Rows stale = image.takeEditedRows();
     if (texture) {
         glBindTexture(GL_TEXTURE_2D, *texture);
@@ -260,21 +276,26 @@ void Uploads::bind(Image& image, Use use) {
         // The GUI samples only the full size, so only surfaces get room for smaller ones.
         const int levels =
             use == Use::Surface ? std::bit_width(unsigned(std::max(image.width(), image.height()))) : 1;
-        glTexStorage2D(GL_TEXTURE_2D, levels, narrow ? GL_RGB565 : GL_RGBA8, image.width(), image.height());
+        const GLenum format = isCoverage ? GL_R8 : narrow ? GL_RGB565 : GL_RGBA8;
+        glTexStorage2D(GL_TEXTURE_2D, levels, format, image.width(), image.height());
+        if (isCoverage) readCoverageAsWhite(use);
         stale = {0, image.height()};
-        const std::size_t bytesPerPixel = narrow ? sizeof(std::uint16_t) : sizeof(Image::Pixel);
+        const std::size_t pixelBytes = isCoverage ? 1 : narrow ? sizeof(std::uint16_t) : sizeof(Image::Pixel);
         held.textureBytes[static_cast<int>(use)] =
-            std::size_t(image.width()) * image.height() * bytesPerPixel * (levels > 1 ? 4 : 3) / 3;
+            std::size_t(image.width()) * image.height() * pixelBytes * (levels > 1 ? 4 : 3) / 3;
     }
     if (stale.end == 0) return;
     const engine::CostOf cost(engine::Work::Uploading);
-    constexpr int kRowsAtOnce = 64;
-    for (int row = stale.first; row < stale.end; row += kRowsAtOnce) {
-        const Image::Rows band{row, std::min(row + kRowsAtOnce, stale.end)};
-        if (narrow)
-            uploadNarrowRows(image, band);
-        else
-            uploadRows(image, band, use);
+    if (isCoverage) {
+        uploadCoverageRows(image, stale);
+    } else {
+        constexpr int kRowsAtOnce = 64;
+        image.readRows(stale, kRowsAtOnce, [&](Image::Rows band, const Image::Pixel* pixels) {
+            if (narrow)
+                uploadNarrowRows(image, band, pixels);
+            else
+                uploadRows(image, band, pixels, use);
+        });
     }
     if (use == Use::Surface) glGenerateMipmap(GL_TEXTURE_2D);
     image.dropDecodedPixels();

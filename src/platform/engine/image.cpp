@@ -1,11 +1,17 @@
 #include "platform/engine/image.h"
 
 #include <fmt/format.h>
+#include <png.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csetjmp>
+#include <cstdio>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/asset_files.h"
 #include "platform/engine/frame_costs.h"
@@ -23,6 +29,70 @@ constexpr int kLongestSide = 4096;
     throw FatalError(fmt::format("{} is not a readable picture", file.string()));
 }
 
+/// A PNG file read from the top a few rows at a time, as RGBA with eight bits a channel, the same
+/// pixels that the whole-picture decoder gives.
+class PngRows {
+public:
+    /// Throws FatalError if the file is not a PNG.
+    explicit PngRows(const std::filesystem::path& file) : file_(file) {
+        stream_.reset(std::fopen(file.c_str(), "rb"));
+        png_byte signature[8] = {};
+        if (!stream_ || std::fread(signature, 1, sizeof signature, stream_.get()) != sizeof signature ||
+            png_sig_cmp(signature, 0, sizeof signature) != 0)
+            failOn(file_);
+        reader_.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, onError, onWarning);
+        if (reader_.png) reader_.info = png_create_info_struct(reader_.png);
+        if (!reader_.info) throw std::bad_alloc();
+        // The library reports a damaged file by jumping back here, past its own frames only.
+        if (setjmp(png_jmpbuf(reader_.png))) failOn(file_);
+        png_init_io(reader_.png, stream_.get());
+        png_set_sig_bytes(reader_.png, sizeof signature);
+        png_read_info(reader_.png, reader_.info);
+        expandToRgba();
+        png_read_update_info(reader_.png, reader_.info);
+        width_ = static_cast<int>(png_get_image_width(reader_.png, reader_.info));
+        height_ = static_cast<int>(png_get_image_height(reader_.png, reader_.info));
+        interlaced_ = png_get_interlace_type(reader_.png, reader_.info) != PNG_INTERLACE_NONE;
+        if (png_get_rowbytes(reader_.png, reader_.info) != std::size_t(width_) * kChannels) failOn(file_);
+    }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// An interlaced picture's rows come whole only at its last pass.
+    bool isInterlaced() const { return interlaced_; }
+
+    /// Reads the next `count` rows. Throws FatalError if the file is damaged.
+    void read(Image::Pixel* pixels, int count) {
+        if (setjmp(png_jmpbuf(reader_.png))) failOn(file_);
+        for (int y = 0; y < count; ++y)
+            png_read_row(reader_.png, reinterpret_cast<png_bytep>(pixels + std::size_t(y) * width_), nullptr);
+    }
+
+private:
+    struct Reader {
+        png_structp png = nullptr;
+        png_infop info = nullptr;
+        ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
+    };
+
+    [[noreturn]] static void onError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+    static void onWarning(png_structp, png_const_charp) {}
+
+    void expandToRgba() {
+        const int type = png_get_color_type(reader_.png, reader_.info);
+        png_set_expand(reader_.png);  // palettes, fewer bits than eight, and a transparent colour
+        png_set_strip_16(reader_.png);
+        if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(reader_.png);
+        if (!(type & PNG_COLOR_MASK_ALPHA)) png_set_filler(reader_.png, 0xFF, PNG_FILLER_AFTER);
+    }
+
+    std::filesystem::path file_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream_{nullptr, std::fclose};
+    Reader reader_;  // made after the file, so gone before it is closed
+    int width_ = 0, height_ = 0;
+    bool interlaced_ = false;
+};
+
 }  // namespace
 
 Image::Image(int width, int height, Pixel fill) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
@@ -30,6 +100,15 @@ Image::Image(int width, int height, Pixel fill) : width_(std::max(width, 1)), he
     pixels_.reset(static_cast<Pixel*>(std::malloc(count * sizeof(Pixel))));
     if (!pixels_) throw std::bad_alloc();
     std::fill_n(pixels_.get(), count, fill);
+}
+
+Image::Image(int width, int height, Layout layout)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), layout_(layout) {
+    coverage_ = std::make_unique<std::uint8_t[]>(std::size_t(width_) * height_);
+}
+
+std::shared_ptr<Image> Image::coverage(int width, int height) {
+    return std::shared_ptr<Image>(new Image(width, height, Layout::Coverage));
 }
 
 Image::Image(std::filesystem::path file) : file_(std::move(file)) {
@@ -64,13 +143,56 @@ const Image::Pixel* Image::row(int y) {
     return &pixels_[std::size_t(y) * width_];
 }
 
+void Image::readRows(Rows rows, int bandRows,
+                     const std::function<void(Rows band, const Pixel* pixels)>& use) {
+    const auto inBands = [&](int from, auto each) {
+        for (int first = from; first < rows.end; first += bandRows)
+            each(Rows{first, std::min(first + bandRows, rows.end)});
+    };
+    std::optional<PngRows> png;
+    if (!pixels_ && !file_.empty() && file_.extension() == ".png") {
+        const CostOf cost(Work::Decoding);
+        png.emplace(file_);
+        if (png->width() != width_ || png->height() != height_) failOn(file_);
+        if (png->isInterlaced()) png.reset();
+    }
+    if (!png) {
+        inBands(rows.first, [&](Rows band) { use(band, row(band.first)); });
+        return;
+    }
+    std::vector<Pixel> pixels(std::size_t(bandRows) * width_);
+    inBands(0, [&](Rows band) {
+        // Counted as one decoding, with the time of all its bands but not of what `use` does.
+        const auto start = std::chrono::steady_clock::now();
+        png->read(pixels.data(), band.end - band.first);
+        frameCosts().millisecondsOf(Work::Decoding) +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const Rows wanted{std::max(band.first, rows.first), band.end};
+        if (wanted.first < wanted.end)
+            use(wanted, pixels.data() + std::size_t(wanted.first - band.first) * width_);
+    });
+}
+
 Image::Pixel* Image::editRow(int y) {
     row(y);
     file_.clear();
     opaque_ = false;
+    noteEdited(y);
+    return &pixels_[std::size_t(y) * width_];
+}
+
+const std::uint8_t* Image::coverageRow(int y) const {
+    return &coverage_[std::size_t(y) * width_];
+}
+
+std::uint8_t* Image::editCoverageRow(int y) {
+    noteEdited(y);
+    return &coverage_[std::size_t(y) * width_];
+}
+
+void Image::noteEdited(int y) {
     edited_ =
         edited_.end == 0 ? Rows{y, y + 1} : Rows{std::min(edited_.first, y), std::max(edited_.end, y + 1)};
-    return &pixels_[std::size_t(y) * width_];
 }
 
 Image::Rows Image::takeEditedRows() {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kAtlasSide = 768;
 constexpr int kGlyphMargin = 2;
-constexpr Image::Pixel kNoInk{255, 255, 255, 0};
 
 /// Small text is rendered at its exact size. Larger text, which also pulses, is scaled down from the
 /// next of a few sizes.
@@ -67,7 +66,7 @@ public:
     }
 
     Image& atlas() {
-        if (!atlas_) atlas_ = std::make_shared<Image>(kAtlasSide, kAtlasSide, kNoInk);
+        if (!atlas_) atlas_ = Image::coverage(kAtlasSide, kAtlasSide);
         return *atlas_;
     }
 
@@ -94,10 +93,9 @@ GlyphPicture Typeface::render(const Glyph& glyph, int size) {
 
     const glm::ivec2 ink(slot->bitmap.width, slot->bitmap.rows);
     const glm::ivec2 corner = makeRoom(ink + kGlyphMargin);
-    for (int y = 0; y < ink.y; ++y) {
-        Image::Pixel* row = atlas().editRow(corner.y + y) + corner.x;
-        for (int x = 0; x < ink.x; ++x) row[x].a = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
-    }
+    for (int y = 0; y < ink.y; ++y)
+        std::copy_n(slot->bitmap.buffer + y * slot->bitmap.pitch, ink.x,
+                    atlas().editCoverageRow(corner.y + y) + corner.x);
     // One clear pixel all round lets the edges fade.
     const Vec2 from = corner - 1, extent = ink + 2;
     return {{slot->bitmap_left - 1.0f, -slot->bitmap_top - 1.0f, extent.x, extent.y},
@@ -108,7 +106,7 @@ glm::ivec2 Typeface::makeRoom(glm::ivec2 size) {
     if (pen_.x + size.x > kAtlasSide) pen_ = {kGlyphMargin, pen_.y + std::exchange(shelfHeight_, 0)};
     if (pen_.y + size.y > kAtlasSide) {
         if (Canvas* canvas = activeCanvas()) canvas->flush();
-        for (int y = 0; y < kAtlasSide; ++y) std::fill_n(atlas().editRow(y), kAtlasSide, kNoInk);
+        for (int y = 0; y < kAtlasSide; ++y) std::fill_n(atlas().editCoverageRow(y), kAtlasSide, 0);
         pictures_.clear();
         pen_ = glm::ivec2(kGlyphMargin);
         shelfHeight_ = 0;
