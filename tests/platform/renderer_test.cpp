@@ -209,3 +209,55 @@ TEST_F(Renderer, AMeshIsSkippedWhenWallsHideEachOfItsParts) {
     EXPECT_EQ(picture(), wallsAlone);
     EXPECT_EQ(game.display().triangles(), wallTriangles);
 }
+
+// A camera that a screen draws amid its GUI, as the hero line-up and the result hero are drawn, lies
+// over what the GUI drew before it and under what it draws after. Within its viewport the GUI shows
+// through wherever it draws nothing, and through its see-through faces.
+TEST_F(Renderer, ACameraAmidTheGuiLiesBetweenThePicturesDrawnBeforeAndAfterIt) {
+    const Ref<MeshRenderer> opaque =
+        makeFaces({{{{99.5f, 0.5f, 5}, {100.5f, 0.5f, 5}, {100.5f, -0.5f, 5}, {99.5f, -0.5f, 5}}}})
+            .get<MeshRenderer>();
+    const Ref<MeshRenderer> seeThrough =
+        makeFaces({{{{99.5f, 0.9f, 5}, {100.5f, 0.9f, 5}, {100.5f, 0.6f, 5}, {99.5f, 0.6f, 5}}}})
+            .get<MeshRenderer>();
+    opaque->materials = {{.color = colors::kGreen, .lit = false, .haze = false}};
+    seeThrough->materials = {{.color = {1, 1, 1, 0.5f}, .lit = false, .haze = false}};
+
+    // Looking along the street from beside it, so that the fixture's own camera sees none of this.
+    const Ref<Camera> amid = createObject().add<Camera>();
+    amid->object().setPosition({100, 0, 0});
+    amid->clear = Camera::Clear::Depth;
+    amid->orthographic = true;
+    amid->viewport = {0, 0, 1, 0.5f};
+
+    Texture red(1, 1), blue(1, 1);
+    red.setPixel(0, 0, colors::kRed);
+    blue.setPixel(0, 0, colors::kBlue);
+    createObject().add<Painter>()->paint = [&] {
+        gui::drawTexture({0, 0, 120, 160}, red);
+        amid->render();
+        gui::drawTexture({70, 130, 30, 30}, blue);
+    };
+    const auto shot = engine::Image::decode(picture());
+    const auto colorAt = [&](int x, int y) {
+        const engine::Image::Pixel pixel = shot->row(y)[x];
+        return glm::ivec3(pixel.r, pixel.g, pixel.b);
+    };
+
+    const struct {
+        const char* what;
+        glm::ivec2 at;
+        glm::ivec3 color;
+    } kCases[] = {
+        {"above the viewport", {60, 40}, {255, 0, 0}},
+        {"in the viewport, where the camera sees nothing", {105, 110}, {255, 0, 0}},
+        {"the opaque face", {60, 120}, {0, 255, 0}},
+        {"the see-through face, over the GUI", {60, 90}, {255, 128, 128}},
+        {"drawn after the camera", {75, 135}, {0, 0, 255}},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.what);
+        const glm::ivec3 difference = glm::abs(colorAt(each.at.x, each.at.y) - each.color);
+        EXPECT_LE(std::max({difference.r, difference.g, difference.b}), 1);
+    }
+}

@@ -2,8 +2,6 @@
 
 #include <malloc.h>
 
-#include <utility>
-
 #include "platform/engine/image.h"
 #include "platform/engine/world.h"
 #include "platform/errors.h"
@@ -55,8 +53,6 @@ GlCanvas::GlCanvas() : multisampled_(kSamples) {
 void GlCanvas::beginFrame() {
     drawStats() = {};
     inGui_ = false;
-    // A screen that shows a camera amid its GUI does so in every frame.
-    if (!std::exchange(drewOverGui_, false)) layer_.reset();
     uploads_.dropUnused();
     multisampled_.beginScene();
 }
@@ -76,15 +72,14 @@ void GlCanvas::beginGui() {
     resolve(multisampled_, picture_);
 }
 
-// The GUI is drawn without multisampling, so a camera amid it takes a layer of its own.
+// The GUI is drawn without multisampling. A camera amid it draws over a multisampled copy of the
+// picture so far, so that its edges are smoothed against what lies under them, and the result takes
+// the picture's place. The depth buffer is there from the frame's start.
 void GlCanvas::drawOverGui(const Camera& camera) {
-    if (!layer_) layer_.emplace(0);
-    drewOverGui_ = true;
-    multisampled_.beginScene();
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.framebuffer);
+    gui_.copyPicture(picture_.texture);
     scene_.draw(camera);
-    resolve(multisampled_, *layer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, picture_.framebuffer);
-    gui_.drawLayer(layer_->texture);
+    resolve(multisampled_, picture_);
 }
 
 // By now the frame's cameras stand where they will draw from, and nothing has been drawn yet, so the

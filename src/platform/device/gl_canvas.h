@@ -46,9 +46,7 @@ private:
     // Smoothing is set when the window opens, at the best quality. A quality chosen while the game
     // runs changes only the scene's detail: making the smoothing again would cost a frame.
     Target multisampled_;
-    std::optional<Target> layer_;
     bool inGui_ = false;
-    bool drewOverGui_ = false;
 };
 
 }  // namespace platform::device

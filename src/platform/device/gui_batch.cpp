@@ -83,15 +83,15 @@ void GuiBatch::flush() {
     }
 }
 
-void GuiBatch::drawLayer(GLuint texture) {
+void GuiBatch::copyPicture(GLuint texture) {
     flush();
-    Run layer;
-    layer.quads.add({Vec3{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}}, {0, 1, 1, -1}, colors::kWhite);
+    Run whole;
+    whole.quads.add({Vec3{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}}, {0, 1, 1, -1}, colors::kWhite);
     glBindTexture(GL_TEXTURE_2D, texture);
-    draw(layer);
+    draw(whole, Blending::Off);
 }
 
-void GuiBatch::draw(const Run& run) {
+void GuiBatch::draw(const Run& run, Blending blending) {
     const Rect area = run.clip.value_or(Rect{0, 0, float(screenWidth()), float(screenHeight())});
     glViewport(0, 0, screenWidth(), screenHeight());
     glScissor(roundToInt(area.x), screenHeight() - roundToInt(area.yMax()), roundToInt(area.width),
@@ -99,7 +99,7 @@ void GuiBatch::draw(const Run& run) {
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    (blending == Blending::Over ? glEnable : glDisable)(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindSampler(0, run.repeats ? repeating_ : clamping_);
     program_.use();

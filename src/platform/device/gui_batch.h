@@ -13,8 +13,8 @@ public:
 
     void add(engine::Image& image, const engine::Quad& quad);
     void flush();
-    /// Lays a screen-sized, premultiplied render target over the picture so far.
-    void drawLayer(GLuint texture);
+    /// Fills the bound target with a screen-sized render target, replacing what it held.
+    void copyPicture(GLuint texture);
 
 private:
     struct Run {
@@ -24,8 +24,9 @@ private:
         QuadList quads;
         std::vector<Bounds> covered;
     };
+    enum class Blending { Over, Off };
     Run& runFor(Run wanted, const Bounds& area);
-    void draw(const Run& run);
+    void draw(const Run& run, Blending blending = Blending::Over);
 
     Uploads& uploads_;
     GlProgram program_;
