@@ -76,18 +76,19 @@ def fail(message, log=None):
 
 
 def read_ppm(data):
-    """The pixels of a binary PPM with no comments, as bytes."""
-    magic, width, height, depth, pixels = data.split(maxsplit=4)
-    if magic != b'P6' or (int(width), int(height)) != (THUMB_W, THUMB_H) or depth != b'255':
-        raise ValueError('not the expected picture')
-    return pixels
+    """The pixels of a binary PPM of the thumbnail's size, as bytes: three for each, row by row."""
+    size = THUMB_W * THUMB_H * 3
+    if data.split()[:4] != [b'P6', str(THUMB_W).encode(), str(THUMB_H).encode(), b'255'] or len(data) < size:
+        raise ValueError('not a picture of the expected size')
+    return data[-size:]
 
 
 def thumbnail(picture):
     """The picture, from a file or from standard input, shrunk to a few pixels for each button."""
     piped = isinstance(picture, bytes)
-    data = subprocess.run(['convert', 'ppm:-' if piped else str(picture), '-scale', f'{THUMB_W}x{THUMB_H}!', '-depth', '8',
-                           'ppm:-'], input=picture if piped else None, capture_output=True, check=True).stdout
+    data = subprocess.run(['convert', 'ppm:-' if piped else str(picture), '-scale', f'{THUMB_W}x{THUMB_H}!',
+                           '-depth', '8', 'ppm:-'], input=picture if piped else None, capture_output=True,
+                          check=True).stdout
     return read_ppm(data)
 
 
@@ -122,8 +123,8 @@ class Profile:
     @staticmethod
     def _playtest(playtest, folder, script, log, cwd=None):
         with open(log, 'w') as errors:
-            run = subprocess.run([playtest, '--size', f'{WIDTH}x{HEIGHT}', '--data', str(folder), 'script', '-'],
-                                 input=script, text=True, stdout=subprocess.PIPE, stderr=errors, cwd=cwd)
+            run = subprocess.run([playtest, '--size', f'{WIDTH}x{HEIGHT}', '--data', str(folder), 'script',
+                                  '-'], input=script, text=True, stdout=subprocess.PIPE, stderr=errors, cwd=cwd)
         if run.returncode != 0:
             fail(f'playtest could not prepare the profile: {run.stdout[-300:]}', log)
         return run.stdout
@@ -132,15 +133,18 @@ class Profile:
 class Game:
     """The real program in its window, on a display of its own."""
 
-    def __init__(self, work, brankvel, profile, display_number=None):
-        self.log = work / 'log'
-        ready = work / 'display'
+    def __init__(self, work):
+        self.work, self.log = work, work / 'log'
+        self.display = self.process = self.window = None
+
+    def start(self, brankvel, profile, display_number=None):
+        work, ready = self.work, self.work / 'display'
         with open(ready, 'w') as sink:
             which = [f':{display_number}'] if display_number is not None else []
             self.display = subprocess.Popen(['Xvfb', *which, '-displayfd', str(sink.fileno()), '-screen', '0',
-                                             DISPLAY_SIZE, '-nolisten', 'tcp', '-noreset'], pass_fds=[sink.fileno()],
-                                            stderr=subprocess.DEVNULL)
-        self._await('the display', lambda: ready.read_text().strip() or self.display.poll() is not None)
+                                             DISPLAY_SIZE, '-nolisten', 'tcp', '-noreset'],
+                                            pass_fds=[sink.fileno()], stderr=subprocess.DEVNULL)
+        self.wait_for('the display', lambda: ready.read_text().strip() or self.display.poll() is not None)
         if self.display.poll() is not None:
             fail('the display did not start: is that number taken?')
         env = {k: v for k, v in os.environ.items()
@@ -151,13 +155,12 @@ class Game:
         with open(self.log, 'w') as log:
             self.process = subprocess.Popen([brankvel], stdout=log, stderr=subprocess.STDOUT, env=env)
         self.started = time.monotonic()
-        self.window = None
-        self._await('the window', self._find_window)
+        self.wait_for('the window', self._find_window)
 
-    def _await(self, what, check):
+    def wait_for(self, what, check):
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not check():
-            if getattr(self, 'process', None) and not self.alive():
+            if self.process and not self.alive():
                 self.died(f'before {what}')
             if time.monotonic() > deadline:
                 fail(f'waited in vain for {what}', self.log)
@@ -214,21 +217,23 @@ class Game:
         return thumbnail(window.stdout)
 
     def shoot(self, path):
-        subprocess.run(['import', '-display', self.env['DISPLAY'], '-window', self.window, str(path)], check=False)
+        subprocess.run(['import', '-display', self.env['DISPLAY'], '-window', self.window, str(path)],
+                       check=False)
 
     def count(self, words):
         return self.log.read_text(errors='replace').count(words)
 
     def stop(self):
-        if self.alive():
+        if self.process and self.alive():
             self.process.terminate()
             try:
                 self.process.wait(30)
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        self.display.terminate()
-        self.display.wait()
+        if self.display:
+            self.display.terminate()
+            self.display.wait()
 
 
 def status_megabytes(pid, key):
@@ -385,7 +390,7 @@ class Player:
     def play(self, minutes):
         ends_by = self.game.started + minutes * 60
         self.rate_its = 0
-        self.game._await('the home screen', lambda: self.at_home(self.game.look()))
+        self.game.wait_for('the home screen', lambda: self.at_home(self.game.look()))
         self.snapshot('home')
         next_shot = MINUTES_PER_SAMPLE
         while time.monotonic() < ends_by:
@@ -406,7 +411,7 @@ def main():
     parser.add_argument('minutes', type=float, nargs='?', default=20)
     parser.add_argument('--playtest', type=Path)
     parser.add_argument('--shots', type=Path, help='a folder for a few pictures of the way')
-    parser.add_argument('--display', type=int, help='the number of the display to open, if not the first free one')
+    parser.add_argument('--display', type=int, help='the number of the display to open, if not the first free')
     parser.add_argument('--seed', type=int, default=1)
     options = parser.parse_args()
     random.seed(options.seed)
@@ -416,10 +421,10 @@ def main():
         options.shots.mkdir(parents=True, exist_ok=True)
 
     work = Path(tempfile.mkdtemp())
-    game = None
+    game = Game(work)
     try:
         profile = Profile(work, playtest)
-        game = Game(work, brankvel, profile, options.display)
+        game.start(brankvel, profile, options.display)
         watch = MemoryWatch(game)
         watch.start()
         player = Player(game, profile, options.shots)
@@ -432,7 +437,8 @@ def main():
         faults = game.count('Fault')
         summary = {'minutes': options.minutes, 'home_peak_mb': round(watch.home_peak or 0),
                    'peaks_mb': watch.peaks, 'peak_mb': max(watch.peaks), 'runs': game.count(RUN_ENDED),
-                   'chases': game.count('Analytics: EndlessRun'), 'missions': game.count('Analytics: Mission Lev_'),
+                   'chases': game.count('Analytics: EndlessRun'),
+                   'missions': game.count('Analytics: Mission Lev_'),
                    'results_seen': player.results, 'lost': player.lost, 'faults': faults}
         game.stop()
         print(json.dumps(summary), flush=True)
@@ -441,8 +447,7 @@ def main():
         if faults:
             fail('the game reported a fault', game.log)
     finally:
-        if game:
-            game.stop()
+        game.stop()
         shutil.rmtree(work, ignore_errors=True)
 
 
