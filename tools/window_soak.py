@@ -305,7 +305,7 @@ class Player:
         self.snapshot(f'lost-{self.lost}')
         return False
 
-    def play_run(self, ends_by):
+    def play_run(self, ends_by, kind):
         """Swipes and taps until the run ends, then waits for its result."""
         runs_ended = self.game.count(RUN_ENDED)
         begun = time.monotonic()
@@ -319,19 +319,19 @@ class Player:
             if time.monotonic() >= next_look:
                 next_look = time.monotonic() + 2
                 if time.monotonic() - begun > 6:
-                    self.snapshot('run')
+                    self.snapshot(f'{kind}-run')
                 if self.game.count(RUN_ENDED) > runs_ended or self.at_result(self.game.look()):
-                    return self.await_result()
+                    return self.await_result(kind)
         return False
 
-    def await_result(self):
+    def await_result(self, kind):
         """The save-me window goes by itself; a window over the result is stepped back from."""
         for tries in range(12):
             time.sleep(SETTLE_SECONDS)
             pixels = self.game.look()
             if self.at_result(pixels):
                 self.results += 1
-                self.snapshot('result')
+                self.snapshot(f'{kind}-result')
                 return True
             if self.at_home(pixels):
                 return False
@@ -340,7 +340,7 @@ class Player:
                 self.game.back()
         return False
 
-    def after_result(self, ends_by):
+    def after_result(self, ends_by, kind):
         """Once more now and then, with the rating window closed first; otherwise home."""
         time.sleep(SETTLE_SECONDS)
         if self.game.count('Popup RateIt') > self.rate_its:
@@ -354,7 +354,7 @@ class Player:
             time.sleep(3)
             if self.game.count('Popup NoMoreLives') > lives_out or self.at_result(self.game.look()):
                 return
-            if not self.play_run(ends_by):
+            if not self.play_run(ends_by, kind):
                 return
             time.sleep(SETTLE_SECONDS)
 
@@ -367,8 +367,8 @@ class Player:
             return self.mission(ends_by)
         if self.at_home(self.game.look()):
             return
-        if self.play_run(ends_by):
-            self.after_result(ends_by)
+        if self.play_run(ends_by, 'chase'):
+            self.after_result(ends_by, 'chase')
 
     def mission(self, ends_by):
         self.go_home()
@@ -384,8 +384,8 @@ class Player:
             return
         self.snapshot('goal')
         self.game.tap(MIDDLE)
-        if self.play_run(ends_by):
-            self.after_result(ends_by)
+        if self.play_run(ends_by, 'mission'):
+            self.after_result(ends_by, 'mission')
 
     def play(self, minutes):
         ends_by = self.game.started + minutes * 60
