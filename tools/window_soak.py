@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Plays the real window for a while, as a player would, and watches how much memory it holds.
 
-usage: tools/window_soak.py BRANKVEL [MINUTES] [--playtest PLAYTEST] [--shots DIR]
+usage: tools/window_soak.py BRANKVEL [MINUTES] [--playtest PLAYTEST] [--shots DIR] [--display N]
 
 It opens a 720x1280 window on a display of its own, from a new profile, and plays with the mouse and
-the keys: chases and now and then a mission, swipes at a person's pace, the result, then home or once
-more. Every five minutes, and at the end, it prints the highest resident memory since the last line
-and the current one, and at last a line of JSON. It fails when the game ends or reports a fault, or
+the keys: three chases and a mission in turn, swipes at a person's pace, the result, then home, and
+after every second outing once more first. Every five minutes, and at the end, it prints the highest
+resident memory since the last line and the current one, and at last a line of JSON with the runs
+that the game's log counts. It fails when the game ends or reports a fault, or
 when it cannot find its way home.
 
 The five lessons that open the chase are won first by playtest (from beside BRANKVEL unless given),
@@ -43,6 +44,9 @@ MIDDLE = (160, 240)
 RESULT_RESTART = (288, 453)
 SWIPE_FROM = (160, 375)  # below the windows that a run may open, and clear of the pause button
 SWIPES = [(-90, 0), (90, 0), (-90, 0), (90, 0), (0, -90), (0, 90)]  # a change of lane twice as often
+# The same turns for every build, so that two builds play alike: the swipes alone are random.
+MISSION_EVERY = 4
+REPLAY_EVERY = 2
 FIRST_MISSION = 6  # the first one past the lessons, free to play again and again
 
 # Spots on buttons and bars that stay put on a screen, wherever its scene is. The two windows that
@@ -249,7 +253,7 @@ class MemoryWatch(threading.Thread):
 
     def __init__(self, game):
         super().__init__(daemon=True)
-        self.game, self.peaks, self.home_peak = game, [], None
+        self.game, self.peaks, self.home_peak, self.sampled_at = game, [], None, 0.0
         self.finished = threading.Event()
 
     def run(self):
@@ -271,6 +275,7 @@ class MemoryWatch(threading.Thread):
     def sample(self, pid, when):
         peak, now = status_megabytes(pid, 'VmHWM:'), status_megabytes(pid, 'VmRSS:')
         self.peaks.append(round(peak))
+        self.sampled_at = self.game.minutes()
         print(f'{when}: {peak:.0f} MB at most, {now:.0f} MB now', flush=True)
         with open(f'/proc/{pid}/clear_refs', 'w') as refs:
             refs.write('5')
@@ -279,7 +284,7 @@ class MemoryWatch(threading.Thread):
 class Player:
     def __init__(self, game, profile, shots):
         self.game, self.profile, self.shots = game, profile, shots
-        self.results = self.lost = 0
+        self.results = self.lost = self.outings = 0
         self.taken = set()
 
     def snapshot(self, name):
@@ -348,15 +353,14 @@ class Player:
             self.snapshot('rate-it')
             self.game.back()
             time.sleep(SETTLE_SECONDS)
-        while random.random() < 0.4 and time.monotonic() < ends_by:
-            lives_out = self.game.count('Popup NoMoreLives')
-            self.game.tap(RESULT_RESTART)
-            time.sleep(3)
-            if self.game.count('Popup NoMoreLives') > lives_out or self.at_result(self.game.look()):
-                return
-            if not self.play_run(ends_by, kind):
-                return
-            time.sleep(SETTLE_SECONDS)
+        if self.outings % REPLAY_EVERY != 0 or time.monotonic() >= ends_by:
+            return
+        lives_out = self.game.count('Popup NoMoreLives')
+        self.game.tap(RESULT_RESTART)
+        time.sleep(3)
+        if self.game.count('Popup NoMoreLives') > lives_out or self.at_result(self.game.look()):
+            return
+        self.play_run(ends_by, kind)
 
     def chase(self, ends_by):
         lives_out = self.game.count('Popup NoMoreLives')
@@ -399,7 +403,8 @@ class Player:
             if self.game.minutes() >= next_shot:
                 self.snapshot(f'home-{next_shot}-min')
                 next_shot += MINUTES_PER_SAMPLE
-            if random.random() < 0.25:
+            self.outings += 1
+            if self.outings % MISSION_EVERY == 0:
                 self.mission(ends_by)
             else:
                 self.chase(ends_by)
@@ -433,7 +438,8 @@ def main():
         watch.join()
         if not game.alive():
             game.died()
-        watch.sample(game.process.pid, 'end')
+        if game.minutes() - watch.sampled_at > 0.5:
+            watch.sample(game.process.pid, 'end')
         faults = game.count('Fault')
         summary = {'minutes': options.minutes, 'home_peak_mb': round(watch.home_peak or 0),
                    'peaks_mb': watch.peaks, 'peak_mb': max(watch.peaks), 'runs': game.count(RUN_ENDED),
