@@ -227,6 +227,11 @@ class Game:
     def count(self, words):
         return self.log.read_text(errors='replace').count(words)
 
+    def lines_after(self, words):
+        """What follows the words on each line of the log that holds them."""
+        lines = self.log.read_text(errors='replace').splitlines()
+        return [line.split(words, 1)[1] for line in lines if words in line]
+
     def stop(self):
         if self.process and self.alive():
             self.process.terminate()
@@ -445,7 +450,8 @@ def main():
                    'peaks_mb': watch.peaks, 'peak_mb': max(watch.peaks), 'runs': game.count(RUN_ENDED),
                    'chases': game.count('Analytics: EndlessRun'),
                    'missions': game.count('Analytics: Mission Lev_'),
-                   'results_seen': player.results, 'lost': player.lost, 'faults': faults}
+                   'results_seen': player.results, 'lost': player.lost, 'faults': faults,
+                   'frame_rate_probes': game.lines_after('Analytics: Performance ')}
         game.stop()
         print(json.dumps(summary), flush=True)
         if game.process.returncode != 0:
