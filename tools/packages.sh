@@ -3,7 +3,7 @@
 BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-    libglm-dev libtinygltf-dev libstb-dev libfreetype-dev libopenal-dev libvorbis-dev
+    libglm-dev libtinygltf-dev libstb-dev libfreetype-dev libvorbis-dev
     libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libpugixml-dev libsqlite3-dev libfmt-dev
 )
 

@@ -1,8 +1,11 @@
+#include <stb/stb_image_write.h>
+
 #include "platform/assets.h"
 #include "platform/behaviour.h"
 #include "platform/device/offscreen_display.h"
 #include "platform/engine/asset_files.h"
 #include "platform/engine/frame_costs.h"
+#include "platform/engine/image.h"
 #include "platform/engine/model.h"
 #include "platform/gui.h"
 #include "platform/rendering.h"
@@ -132,6 +135,34 @@ TEST_F(Renderer, AChangeOfSightKeepsWhatTheNewSightShowsToo) {
     EXPECT_EQ(engine::frameCosts().timesOf(engine::Work::Uploading), uploadsBefore);
     EXPECT_EQ(game.display().pictureBytes(),
               bytesBefore - std::size_t(oldOnly.width()) * oldOnly.height() * 4);
+}
+
+// An opaque picture on a surface is held in half the room of one with alpha, and shows the same
+// colours to within the steps of five bits of red and blue and six of green.
+TEST_F(Renderer, AnOpaqueSurfaceTakesHalfTheRoomAndKeepsItsColours) {
+    const auto surface = [&](int channels, const char* name) {
+        constexpr std::array<std::uint8_t, 4> kColor{200, 60, 120, 255};
+        std::vector<std::uint8_t> bytes;
+        for (int i = 0; i < 64; ++i) bytes.insert(bytes.end(), kColor.begin(), kColor.begin() + channels);
+        const auto file = game.options().dataFolder / name;
+        stbi_write_png(file.c_str(), 8, 8, channels, bytes.data(), 8 * channels);
+        return Texture(std::make_shared<engine::Image>(file));
+    };
+    const Ref<MeshRenderer> wall =
+        makeFaces({{{{-4, 4, 4}, {4, 4, 4}, {4, 0, 4}, {-4, 0, 4}}}}).get<MeshRenderer>();
+    wall->material() = {.texture = surface(4, "alpha.png"), .lit = false, .haze = false};
+    const Color withAlpha = Texture::decode(picture()).pixel(60, 80);
+    const std::size_t alphaBytes = game.display().pictureBytes();
+
+    wall->material().texture = surface(3, "opaque.png");
+    game.drawEveryFrame(true);
+    game.wait(3);
+    const Color opaque = Texture::decode(picture()).pixel(60, 80);
+    EXPECT_EQ(game.display().pictureBytes(), alphaBytes / 2);
+    EXPECT_NEAR(opaque.r, withAlpha.r, 4.5f / 255);
+    EXPECT_NEAR(opaque.g, withAlpha.g, 2.5f / 255);
+    EXPECT_NEAR(opaque.b, withAlpha.b, 4.5f / 255);
+    EXPECT_NEAR(withAlpha.r, 200 / 255.0f, 1.5f / 255);
 }
 
 // A wall inside solid scenery spares the renderer whatever lies wholly behind it, but only for an eye

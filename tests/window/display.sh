@@ -9,7 +9,7 @@ work=$(mktemp -d)
 game_pid='' display_pid=''
 trap 'kill -KILL $game_pid 2>/dev/null || true; kill $display_pid 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work LC_ALL=C ALSOFT_DRIVERS=null
+export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work LC_ALL=C SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER LANG LANGUAGE
 
 fail() {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "platform/clock.h"
@@ -47,6 +50,21 @@ void describeAttribute(GLuint location, GLint size, GLenum type, bool normalized
 
 std::uint8_t toByte(float value) {
     return static_cast<std::uint8_t>(lerpClamped(0.0f, 255.0f, value) + 0.5f);
+}
+
+// Five bits of red and blue and six of green, as the driver stores an opaque surface.
+std::uint16_t narrowed(Image::Pixel pixel) {
+    const auto bits = [](std::uint8_t channel, int most) { return (channel * most + 127) / 255; };
+    return std::uint16_t(bits(pixel.r, 31) << 11 | bits(pixel.g, 63) << 5 | bits(pixel.b, 31));
+}
+
+void uploadNarrowRows(Image& image, Image::Rows rows) {
+    std::vector<std::uint16_t> pixels;
+    pixels.reserve(std::size_t(rows.end - rows.first) * image.width());
+    for (int y = rows.first; y < rows.end; ++y)
+        std::ranges::transform(std::span(image.row(y), image.width()), std::back_inserter(pixels), narrowed);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, image.width(), rows.end - rows.first, GL_RGB,
+                    GL_UNSIGNED_SHORT_5_6_5, pixels.data());
 }
 
 void uploadRows(Image& image, Image::Rows rows, Uploads::Use use) {
@@ -132,6 +150,7 @@ struct Uploads::Copy {
     int sight = 0;  ///< the sight changes counted when it was last drawn or kept
     std::size_t meshBytes = 0;
     std::size_t textureBytes[2] = {};  // by Use
+    bool narrow[2] = {};               // by Use: stored in 16 bits a pixel
 
     bool empty() const { return !mesh && !textures[0] && !textures[1]; }
     void clear() {
@@ -227,24 +246,36 @@ const GlMesh& Uploads::mesh(const engine::Mesh& mesh) {
 void Uploads::bind(Image& image, Use use) {
     Copy& held = copyIn(image.uploaded);
     std::optional<GlTexture>& texture = held.textures[static_cast<int>(use)];
+    bool& narrow = held.narrow[static_cast<int>(use)];
+    // The town's paint has no gradients that sixteen bits would show in steps, and it is most of
+    // what the driver holds, so opaque surfaces take half the room.
+    const bool narrowed = use == Use::Surface && image.isOpaque();
+    if (texture && narrow != narrowed) held.clearPicture(use);
     Image::Rows stale = image.takeEditedRows();
     if (texture) {
         glBindTexture(GL_TEXTURE_2D, *texture);
     } else {
         glBindTexture(GL_TEXTURE_2D, texture.emplace());
+        narrow = narrowed;
         // The GUI samples only the full size, so only surfaces get room for smaller ones.
         const int levels =
             use == Use::Surface ? std::bit_width(unsigned(std::max(image.width(), image.height()))) : 1;
-        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width(), image.height());
+        glTexStorage2D(GL_TEXTURE_2D, levels, narrow ? GL_RGB565 : GL_RGBA8, image.width(), image.height());
         stale = {0, image.height()};
+        const std::size_t bytesPerPixel = narrow ? sizeof(std::uint16_t) : sizeof(Image::Pixel);
         held.textureBytes[static_cast<int>(use)] =
-            std::size_t(image.width()) * image.height() * sizeof(Image::Pixel) * (levels > 1 ? 4 : 3) / 3;
+            std::size_t(image.width()) * image.height() * bytesPerPixel * (levels > 1 ? 4 : 3) / 3;
     }
     if (stale.end == 0) return;
     const engine::CostOf cost(engine::Work::Uploading);
     constexpr int kRowsAtOnce = 64;
-    for (int row = stale.first; row < stale.end; row += kRowsAtOnce)
-        uploadRows(image, {row, std::min(row + kRowsAtOnce, stale.end)}, use);
+    for (int row = stale.first; row < stale.end; row += kRowsAtOnce) {
+        const Image::Rows band{row, std::min(row + kRowsAtOnce, stale.end)};
+        if (narrow)
+            uploadNarrowRows(image, band);
+        else
+            uploadRows(image, band, use);
+    }
     if (use == Use::Surface) glGenerateMipmap(GL_TEXTURE_2D);
     image.dropDecodedPixels();
 }

@@ -1,14 +1,13 @@
 #include "platform/device/speaker.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
+#include <SDL.h>
 
-#include <array>
 #include <map>
 #include <optional>
 #include <utility>
 
 #include "platform/audio.h"
+#include "platform/device/mixer.h"
 #include "platform/engine/sound_file.h"
 #include "platform/engine/world.h"
 #include "platform/system.h"
@@ -22,104 +21,70 @@ using engine::SoundFile;
 /// than held whole.
 constexpr float kLongestEffectSeconds = 4;
 
+/// A voice is never louder than its sound as recorded; asking for more holds it there.
+constexpr float kLoudest = 1;
+
 bool isStreamed(const SoundFile& file) {
     return file.seconds > kLongestEffectSeconds;
 }
 
-ALenum formatOf(const SoundFile& file) {
-    return file.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+SampleFormat formatOf(const SoundFile& file) {
+    return {.channels = file.channels, .rate = file.sampleRate};
 }
 
-/// A short sound, decoded whole when it is first played and kept for the next time.
-class Samples {
-public:
-    explicit Samples(const SoundFile& file) {
-        const std::vector<std::int16_t> samples = file.decode();
-        alGenBuffers(1, &buffer_);
-        alBufferData(buffer_, formatOf(file), samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof samples[0]), file.sampleRate);
-    }
-    Samples(const Samples&) = delete;
-    ~Samples() { alDeleteBuffers(1, &buffer_); }
+std::shared_ptr<const DecodedSound> decode(const SoundFile& file) {
+    return std::make_shared<const DecodedSound>(
+        DecodedSound{.format = formatOf(file), .samples = file.decode()});
+}
 
-    ALuint buffer() const { return buffer_; }
-
-private:
-    ALuint buffer_ = 0;
-};
-
-/// A long sound on one source, a few short buffers queued ahead of what is heard.
+/// A long sound read from its file a tenth of a second at a time, a few pieces ahead of what is heard.
 class Stream {
 public:
     Stream(const SoundFile& file, double fromSeconds)
-        : file_(file), reader_(file), pieces_(std::size_t(kFramesPerBuffer) * file.channels) {
+        : reader_(file), piece_(std::size_t(kFramesPerPiece) * file.channels), channels_(file.channels) {
         reader_.seek(fromSeconds);
-        alGenBuffers(kBuffers, buffers_.data());
-        for (ALuint buffer : buffers_) fill(buffer);
     }
-    Stream(const Stream&) = delete;
-    ~Stream() { alDeleteBuffers(kBuffers, buffers_.data()); }
 
-    /// Refills what the source has played; starts it again if it ran dry while it should sound.
-    void feed(ALuint source, bool loop, bool sounding) {
-        loop_ = loop;
-        ALint played = 0;
-        alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
-        for (; played > 0; --played) {
-            ALuint buffer = 0;
-            alSourceUnqueueBuffers(source, 1, &buffer);
-            fill(buffer);
+    static std::unique_ptr<SampleQueue> makeQueue(const SoundFile& file) {
+        return std::make_unique<SampleQueue>(formatOf(file), kPieces * kFramesPerPiece);
+    }
+
+    /// Tops up what the voice has played; a looping sound starts again from its beginning.
+    void feed(SampleQueue& queue, bool loop) {
+        while (!ended_ && queue.room() >= kFramesPerPiece) {
+            const std::size_t wanted = piece_.size();
+            std::size_t got = reader_.read({piece_.data(), wanted});
+            if (got < wanted && loop) {
+                reader_.seek(0);
+                got += reader_.read({piece_.data() + got, wanted - got});
+            }
+            queue.write({piece_.data(), got - got % channels_});
+            if (got < wanted) ended_ = true;
         }
-        if (queued_.empty()) return;
-        alSourceQueueBuffers(source, static_cast<ALsizei>(queued_.size()), queued_.data());
-        queued_.clear();
-        ALint state = 0;
-        alGetSourcei(source, AL_SOURCE_STATE, &state);
-        if (sounding && state == AL_STOPPED) alSourcePlay(source);
+        if (ended_) queue.finish();
     }
 
 private:
-    // A tenth of a second a buffer, so that a third of a second is queued ahead.
-    static constexpr int kBuffers = 4;
-    static constexpr int kFramesPerBuffer = 4096;
+    // A tenth of a second a piece, so that a third of a second is held ahead.
+    static constexpr int kPieces = 4;
+    static constexpr int kFramesPerPiece = 4096;
 
-    void fill(ALuint buffer) {
-        const std::size_t wanted = pieces_.size();
-        std::size_t got = reader_.read({pieces_.data(), wanted});
-        if (got < wanted && loop_) {
-            reader_.seek(0);
-            got += reader_.read({pieces_.data() + got, wanted - got});
-        }
-        if (got == 0) return;
-        alBufferData(buffer, formatOf(file_), pieces_.data(), static_cast<ALsizei>(got * sizeof pieces_[0]),
-                     file_.sampleRate);
-        queued_.push_back(buffer);
-    }
-
-    const SoundFile& file_;
     engine::SoundReader reader_;
-    std::array<ALuint, kBuffers> buffers_{};
-    std::vector<std::int16_t> pieces_;
-    std::vector<ALuint> queued_;
-    bool loop_ = true;
+    std::vector<std::int16_t> piece_;
+    std::size_t channels_;
+    bool ended_ = false;
 };
 
-/// The device's side of one voice.
+/// The device's side of one voice of a source.
 class Channel {
 public:
-    Channel(const SoundFile& file, std::shared_ptr<Samples> samples)
-        : file_(file), samples_(std::move(samples)) {
-        alGenSources(1, &source_);
-        alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
-    }
-    Channel(const Channel&) = delete;
-    ~Channel() {
-        alSourceStop(source_);
-        alSourcei(source_, AL_BUFFER, 0);
-        stream_.reset();
-        alDeleteSources(1, &source_);
+    Channel(const SoundFile& file, std::shared_ptr<const DecodedSound> samples, double fromSeconds)
+        : voice_(samples ? Voice(std::move(samples)) : Voice(Stream::makeQueue(file))) {
+        if (voice_.queue()) stream_.emplace(file, fromSeconds);
     }
 
+    /// Works out how the voice should sound now, and reads ahead if it is streamed. The mixer sees
+    /// the result only at `apply`.
     void follow(const AudioSource& source, const AudioSource::Voice& voice, SceneObject ears, bool sounding) {
         Vec3 offset;
         float gain = source.mute ? 0 : source.volume() * voice.gain;
@@ -128,45 +93,75 @@ public:
             const float fadeLength = glm::max(source.maxDistance - source.minDistance, 0.001f);
             gain *= lerpClamped(1.0f, 0.0f, (glm::length(offset) - source.minDistance) / fadeLength);
         }
-        const bool loop = source.loop && !voice.oneShot;
-        alSource3f(source_, AL_POSITION, offset.x, offset.y, -offset.z);
-        alSourcef(source_, AL_GAIN, gain);
-        alSourcef(source_, AL_PITCH, source.pitch);
-        if (!samples_) {
-            if (!stream_) stream_.emplace(file_, voice.position);
-            stream_->feed(source_, loop, sounding);
-        } else if (!std::exchange(loaded_, true)) {
-            alSourcei(source_, AL_BUFFER, static_cast<ALint>(samples_->buffer()));
-        }
-        if (samples_) alSourcei(source_, AL_LOOPING, loop);
-        if (std::exchange(sounding_, sounding) != sounding)
-            (sounding ? alSourcePlay : alSourcePause)(source_);
+        // Heard from the side it lies on, as far as it lies to one side of the ears.
+        const float distance = glm::length(offset);
+        controls_ = {.gain = glm::min(gain, kLoudest),
+                   .pan = distance > 0 ? offset.x / distance : 0,
+                   .pitch = source.pitch,
+                   .loop = source.loop && !voice.oneShot,
+                   .sounding = sounding};
+        if (stream_) stream_->feed(*voice_.queue(), controls_.loop);
     }
+
+    /// Hands the mixer what `follow` worked out. Only while the mixer is not mixing.
+    void apply(Mixer& mixer) {
+        voice_.controls = controls_;
+        if (!std::exchange(mixing_, true)) mixer.add(voice_);
+    }
+
+    void leave(Mixer& mixer) { mixer.remove(voice_); }
 
     bool wanted = true;
 
 private:
-    const SoundFile& file_;
-    std::shared_ptr<Samples> samples_;  ///< none for a streamed sound
+    Voice voice_;
     std::optional<Stream> stream_;
-    ALuint source_ = 0;
-    bool loaded_ = false;
-    bool sounding_ = false;
+    VoiceControls controls_;
+    bool mixing_ = false;
 };
 
-void closeContext(ALCcontext* context) {
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
+/// Holds off the sound device's thread while the game changes what it mixes.
+class MixerLock {
+public:
+    explicit MixerLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    MixerLock(const MixerLock&) = delete;
+    ~MixerLock() { SDL_UnlockAudioDevice(device_); }
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
+void SDLCALL mixFor(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->mix({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
 }  // namespace
 
 class Speaker::Output {
 public:
+    Output() = default;
+    Output(const Output&) = delete;
+    ~Output() {
+        if (device_) SDL_CloseAudioDevice(device_);
+        if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
     bool open() {
-        if (device_) context_.reset(alcCreateContext(device_.get(), nullptr));
-        if (!context_ || !alcMakeContextCurrent(context_.get())) return false;
-        alDistanceModel(AL_NONE);
+        constexpr int kRate = 44100;
+        constexpr int kFramesPerCall = 1024;
+        initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!initialised_) return false;
+        const SDL_AudioSpec wanted{.freq = kRate,
+                                   .format = AUDIO_F32SYS,
+                                   .channels = 2,
+                                   .samples = kFramesPerCall,
+                                   .callback = mixFor,
+                                   .userdata = &mixer_};
+        SDL_AudioSpec got{};
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (!device_) return false;
+        mixer_ = Mixer(got.freq);
+        SDL_PauseAudioDevice(device_, 0);
         return true;
     }
 
@@ -178,28 +173,35 @@ public:
                 const SoundFile& file = *voice.clip.file();
                 auto entry = channels_.find(voice.id);
                 if (entry == channels_.end())
-                    entry =
-                        channels_.try_emplace(voice.id, file, isStreamed(file) ? nullptr : samplesOf(file))
-                            .first;
+                    entry = channels_
+                                .try_emplace(voice.id, file, isStreamed(file) ? nullptr : samplesOf(file),
+                                             voice.position)
+                                .first;
                 Channel& channel = entry->second;
                 channel.follow(source, voice, ears, source.isPlaying() && !hushed);
                 channel.wanted = true;
             }
         });
+        {
+            const MixerLock lock(device_);
+            for (auto& [id, channel] : channels_)
+                channel.wanted ? channel.apply(mixer_) : channel.leave(mixer_);
+        }
         for (auto entry = channels_.begin(); entry != channels_.end();)
             entry = std::exchange(entry->second.wanted, false) ? std::next(entry) : channels_.erase(entry);
     }
 
 private:
-    const std::shared_ptr<Samples>& samplesOf(const SoundFile& file) {
-        std::shared_ptr<Samples>& samples = samples_[&file];
-        if (!samples) samples = std::make_shared<Samples>(file);
+    const std::shared_ptr<const DecodedSound>& samplesOf(const SoundFile& file) {
+        std::shared_ptr<const DecodedSound>& samples = samples_[&file];
+        if (!samples) samples = decode(file);
         return samples;
     }
 
-    std::unique_ptr<ALCdevice, ALCboolean (*)(ALCdevice*)> device_{alcOpenDevice(nullptr), alcCloseDevice};
-    std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> context_{nullptr, closeContext};
-    std::map<const SoundFile*, std::shared_ptr<Samples>> samples_;
+    bool initialised_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    Mixer mixer_{0};
+    std::map<const SoundFile*, std::shared_ptr<const DecodedSound>> samples_;
     std::map<std::uint64_t, Channel> channels_;
 };
 

@@ -33,7 +33,9 @@ Image::Image(int width, int height, Pixel fill) : width_(std::max(width, 1)), he
 }
 
 Image::Image(std::filesystem::path file) : file_(std::move(file)) {
-    if (!stbi_info(file_.c_str(), &width_, &height_, nullptr)) failOn(file_);
+    int channels = 0;
+    if (!stbi_info(file_.c_str(), &width_, &height_, &channels)) failOn(file_);
+    opaque_ = channels == 1 || channels == 3;
 }
 
 std::shared_ptr<Image> Image::decode(std::string_view bytes) {
@@ -65,6 +67,7 @@ const Image::Pixel* Image::row(int y) {
 Image::Pixel* Image::editRow(int y) {
     row(y);
     file_.clear();
+    opaque_ = false;
     edited_ =
         edited_.end == 0 ? Rows{y, y + 1} : Rows{std::min(edited_.first, y), std::max(edited_.end, y + 1)};
     return &pixels_[std::size_t(y) * width_];

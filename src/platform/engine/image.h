@@ -26,6 +26,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    /// True for a file picture stored without an alpha channel, whose every pixel is opaque.
+    bool isOpaque() const { return opaque_; }
     const Pixel* row(int y);
     Pixel* editRow(int y);
 
@@ -43,6 +45,7 @@ private:
 
     std::filesystem::path file_;
     int width_ = 0, height_ = 0;
+    bool opaque_ = false;
     Pixels pixels_{nullptr, std::free};
     Rows edited_;
 };
