@@ -17,7 +17,7 @@ CREDITS = (
     (symbols.MUSIC, ("FluidSynth, FluidR3 GM (MIT)",)),
     (
         symbols.gear(),
-        ("SDL, Ogg Vorbis, FreeType, GLM,", "TinyGLTF, stb, libcurl, SQLite,", "pugixml, nlohmann/json, fmt"),
+        ("SDL, Ogg Vorbis, FreeType, GLM,", "TinyGLTF, stb, libpng, libcurl,", "SQLite, pugixml, nlohmann/json, fmt"),
     ),
 )
 
