@@ -26,10 +26,11 @@ void bindCleared(GLuint framebuffer) {
 
 }  // namespace
 
-GlCanvas::Target::Target(int samples) : samples(samples) {
+GlCanvas::Target::Target(int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (samples > 0) {
         attachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+        attachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
     } else {
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, screenWidth(), screenHeight());
@@ -41,7 +42,6 @@ GlCanvas::Target::Target(int samples) : samples(samples) {
 
 void GlCanvas::Target::beginScene() {
     bindCleared(framebuffer);
-    if (!depth) attachStorage(depth.emplace(), GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
 }
 
 GlCanvas::GlCanvas() : multisampled_(kSamples) {
@@ -74,7 +74,7 @@ void GlCanvas::beginGui() {
 
 // The GUI is drawn without multisampling. A camera amid it draws over a multisampled copy of the
 // picture so far, so that its edges are smoothed against what lies under them, and the result takes
-// the picture's place. The depth buffer is there from the frame's start.
+// the picture's place.
 void GlCanvas::drawOverGui(const Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.framebuffer);
     gui_.copyPicture(picture_.texture);

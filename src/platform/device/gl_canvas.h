@@ -24,16 +24,14 @@ public:
 
 private:
     struct Target {
-        /// With no samples the colour is a texture.
+        /// With samples it has a depth buffer for the scene; with none, its colour is a texture.
         explicit Target(int samples);
-        /// Binds it, cleared, with a depth buffer.
+        /// Binds it, its colour cleared.
         void beginScene();
 
-        int samples;
         GlFramebuffer framebuffer;
         GlTexture texture;
-        GlRenderbuffer color;
-        std::optional<GlRenderbuffer> depth;
+        GlRenderbuffer color, depth;
     };
     static void resolve(const Target& from, const Target& to);
     void settleSight();
