@@ -7,10 +7,14 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sqlite3.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <condition_variable>
+#include <csignal>
 #include <deque>
 #include <fstream>
 #include <optional>
@@ -397,6 +401,120 @@ TEST_F(ServerProgramTest, RefusesWhatHttpForbidsAndReadsWhatItAllows) {
             EXPECT_TRUE(client.isClosed(1000ms)) << kase.fault << ": the rest is not to be read as a request";
         }
     }
+}
+
+/// Another program that holds the file in a transaction of its own, as an SQLite shell left in one
+/// does, until it is told to stop.
+class OutsideTransaction {
+public:
+    OutsideTransaction(const std::filesystem::path& file, const char* sql) {
+        int ready[2];
+        if (pipe(ready) != 0 || pipe(stop_) != 0) throw std::runtime_error("no pipe");
+        std::fflush(nullptr);
+        child_ = fork();
+        if (child_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(stop_[1]);
+            sqlite3* database = nullptr;
+            const bool holding = sqlite3_open(file.c_str(), &database) == SQLITE_OK &&
+                                 sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (!holding || write(ready[1], "!", 1) != 1) _exit(1);
+            char byte;
+            [[maybe_unused]] const ssize_t stopped = read(stop_[0], &byte, 1);
+            _exit(sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1);
+        }
+        close(ready[1]);
+        close(stop_[0]);
+        char byte = 0;
+        holding_ = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+    }
+    OutsideTransaction(const OutsideTransaction&) = delete;
+    ~OutsideTransaction() { stop(); }
+
+    bool isHolding() const { return holding_; }
+
+    void stop() {
+        if (child_ < 0) return;
+        close(stop_[1]);
+        waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+
+private:
+    pid_t child_ = -1;
+    int stop_[2] = {-1, -1};
+    bool holding_ = false;
+};
+
+/// How the score-server program ended, and what it said.
+struct Ending {
+    std::optional<int> status;  ///< nothing if it was still running after the time given
+    std::string said;
+};
+
+Ending runProgram(const std::filesystem::path& folder, int port, std::chrono::seconds most) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("score-server");
+    const std::filesystem::path said = folder / "said.txt";
+    std::fflush(nullptr);
+    const pid_t process = fork();
+    if (process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (!freopen(said.c_str(), "w", stderr)) _exit(EXIT_FAILURE);
+        execl(program.c_str(), program.c_str(), "--port", std::to_string(port).c_str(), "--db",
+              (folder / "scores.db").c_str(), "--config", (folder / "config.json").c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    Ending ending;
+    int status = 0;
+    for (const auto deadline = Clock::now() + most; Clock::now() < deadline && !ending.status;
+         std::this_thread::sleep_for(50ms))
+        if (waitpid(process, &status, WNOHANG) == process) ending.status = WEXITSTATUS(status);
+    if (!ending.status) {
+        kill(process, SIGTERM);
+        waitpid(process, nullptr, 0);
+    }
+    std::ifstream text(said);
+    ending.said.assign(std::istreambuf_iterator<char>(text), {});
+    return ending;
+}
+
+TEST_F(ServerProgramTest, RefusesToStartOnAFileThatAnotherProgramHolds) {
+    platform::local::ScoreKeeper(database, kSalt, {}, {}).record("3000", 0, 9'000'000, 0, "Kept");
+    std::ofstream(folder.path / "config.json") << fmt::format(R"({{"scoreSalt": "{}"}})", kSalt);
+    OutsideTransaction other(database,
+                             "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; "
+                             "UPDATE scores SET score = 1 WHERE player = '3000'");
+    ASSERT_TRUE(other.isHolding());
+
+    const Clock::time_point started = Clock::now();
+    const Ending ending = runProgram(folder.path, port, 20s);
+    EXPECT_EQ(ending.status, 1) << ending.said;
+    EXPECT_THAT(ending.said, testing::HasSubstr("another program holds it"));
+    EXPECT_THAT(ending.said, testing::HasSubstr("does not start"));
+    EXPECT_LT(Milliseconds(Clock::now() - started).count(), 10'000);
+
+    other.stop();
+    start();
+    EXPECT_THAT(rowOf("3000", exchange(listRequest("3000"))),
+                testing::ElementsAre("3000", "9000000", "0", "1", "Kept"));
+}
+
+TEST_F(ServerProgramTest, RefusesPostsThatItCannotKeepWhileAnotherProgramWrites) {
+    start();
+    {
+        OutsideTransaction other(database, "BEGIN EXCLUSIVE; CREATE TABLE outside (x)");
+        ASSERT_TRUE(other.isHolding());
+        EXPECT_EQ(exchange(scorePost("3001", 9'000'000, "Lost")).value_or(Reply{}).body, "1");
+    }
+    EXPECT_THAT(rowOf("3001", exchange(listRequest("3001"))), testing::IsEmpty());
+    EXPECT_EQ(exchange(scorePost("3001", 9'000'000, "Kept")).value_or(Reply{}).body, "0");
+
+    program.reset();
+    platform::Database stored(database);
+    const auto rows = stored.query("SELECT score, name FROM scores WHERE player = '3001'");
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->front().bytes(1), "Kept");
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ public:
 
     /// False when the file could not be set up.
     bool isWorking() const { return keeper_.isWorking(); }
+    /// False when the scores would be kept in memory only: another program held the file for
+    /// longer than a start waits, or it is damaged and could not be set aside.
+    bool reachesTheFile() const { return keeper_.reachesTheFile(); }
 
     /// Starts answering, on a thread of its own, requests to `address`:`port`. Port 0 takes any free
     /// port. False when the address cannot be had.
