@@ -3,6 +3,7 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -124,9 +125,15 @@ struct ScoreServer::Exchange {
 };
 
 struct ScoreServer::Callbacks {
-    static void onConnection(void*, MHD_Connection*, void** socketContext,
+    static void onConnection(void* server, MHD_Connection* connection, void** socketContext,
                              MHD_ConnectionNotificationCode code) {
-        if (code == MHD_CONNECTION_NOTIFY_STARTED) *socketContext = new ScoreServer::Exchange;
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            *socketContext = new ScoreServer::Exchange;
+            const int unread = static_cast<ScoreServer*>(server)->limits_.unreadReplies;
+            const MHD_ConnectionInfo* info =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            if (info) setsockopt(info->connect_fd, SOL_SOCKET, SO_SNDBUF, &unread, sizeof unread);
+        }
         if (code == MHD_CONNECTION_NOTIFY_CLOSED) delete static_cast<ScoreServer::Exchange*>(*socketContext);
     }
 
@@ -168,7 +175,7 @@ bool ScoreServer::start(const std::string& address, int port) {
     if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
     for (const addrinfo* candidate = found; candidate && !daemon_; candidate = candidate->ai_next) {
         if (candidate->ai_family != AF_INET && candidate->ai_family != AF_INET6) continue;
-        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME |
+        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL |
                                (candidate->ai_family == AF_INET6 ? MHD_USE_IPv6 : 0);
         daemon_.reset(MHD_start_daemon(
             flags, static_cast<std::uint16_t>(port), nullptr, nullptr, &Callbacks::onRequest, this,
@@ -179,7 +186,7 @@ bool ScoreServer::start(const std::string& address, int port) {
             MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits_.silence.count()),     //
             MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits_.memoryPerConnection,                   //
             MHD_OPTION_STRICT_FOR_CLIENT, 1,                                                   //
-            MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::onConnection, nullptr,                   //
+            MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::onConnection, this,                      //
             MHD_OPTION_URI_LOG_CALLBACK, &Callbacks::onRequestLine, nullptr,                   //
             MHD_OPTION_END));
     }

@@ -21,19 +21,24 @@ public:
     /// address may take more than its share of the connections, a connection takes no more than
     /// its memory, and one that goes quiet is closed.
     struct Limits {
-        /// Connections beyond these are closed as they come. Also bounded by the descriptors that
-        /// the process may open.
+        /// Connections beyond these wait with the system until one closes. Also bounded by the
+        /// descriptors that the process may open.
         unsigned connections = 2000;
+        /// Beyond these, a new connection from the same address is closed as it comes.
         unsigned connectionsPerAddress = 64;
         /// A connection on which nothing is received or sent for this long is closed, whether it
         /// is between requests or in the middle of one.
         std::chrono::seconds silence{10};
-        /// For the request's line and header fields, as they are read, and the reply's header: a
-        /// header of about 8 kB is still read.
+        /// Bytes for the request's line and header fields, as they are read, and the reply's header:
+        /// a header of a little over 9 kB is still read, a longer one gets 431.
         std::size_t memoryPerConnection = 10 * 1024;
         /// A larger form is refused with 413. The largest the game sends is a friends' list of
         /// about 2 kB.
         std::size_t largestBody = 8 * 1024;
+        /// Bytes of replies that the system holds for a connection while its client reads none of
+        /// them: a client that sends request after request without reading is held up after a few
+        /// dozen, and then falls silent.
+        int unreadReplies = 4 * 1024;
         /// Connections that the system holds for the server before it takes them.
         unsigned waitingConnections = 4096;
     };
