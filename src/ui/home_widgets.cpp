@@ -29,7 +29,7 @@ void buildHomeScreen() {
          at(285, 5, 32, 32),
          Pictures::_Settings,
          SameRatio,
-         {},
+         {Entrance_None, 3},
          {Attention_Spin, 5, 2}},
         {View::But_HS_Life,
          BID_HS_LifeAdd,

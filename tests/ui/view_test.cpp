@@ -15,6 +15,20 @@ TEST_F(BootedGame, EveryPictureOfTheTextureTableExists) {
     for (const Texture& medal : View::rankbg) EXPECT_TRUE(medal);
 }
 
+// Its entrance lasts three seconds but is plain, so it takes touches at once; it turns ten times in
+// five seconds, every seven.
+TEST_F(BootedGame, TheHomeSettingsButtonStandsStillAndThenSpinsAroundItsMiddle) {
+    const ZUQ_Button& settings = View::But_HS_Settings;
+    EXPECT_EQ(settings.nStartupAnimationType, Entrance_None);
+    EXPECT_EQ(settings.fStartUpAnimTotTime, 3);
+    EXPECT_FALSE(settings.bStartupAnim);
+    EXPECT_EQ(settings.nStaticAnimationType, Attention_Spin);
+    EXPECT_EQ(settings.fStaticAnimTotTime, 5);
+    EXPECT_EQ(settings.fStaticAnimGap, 7);
+    EXPECT_EQ(settings.fRotSpd, 10);
+    EXPECT_EQ(settings.RotationPivot, platform::Vec2(0.5f, 0.5f));
+}
+
 class Carousel : public BootedGame {
 protected:
     void SetUp() override {
