@@ -46,7 +46,7 @@ public:
 
     std::shared_ptr<const engine::Mesh> mesh;
     std::vector<Material> materials;  ///< one for each slot of the mesh
-    int detail = 0;                   ///< the lowest quality level that draws it
+    int detail = 0;                   ///< 0 at every quality, 1 not at the lowest, 2 only at the best
     float drawDistance = 0;           ///< 0 is as far as the camera sees
     /// Boxes in the object's space that between them hold all of the mesh, hugging it more closely
     /// than its bounds do; none for a mesh that its bounds hug well. Only occluders look at them.
@@ -194,7 +194,8 @@ struct Fog {
 };
 Fog& fog();
 
-enum QualityLevel : int { Quality_Low, Quality_Medium, Quality_Best };
+/// Counted from the most detail down.
+enum QualityLevel : int { Quality_Best, Quality_Medium, Quality_Low };
 /// Sets how much detail the scene draws. The smoothing of edges stays as the window opened with.
 void setQualityLevel(int level);
 int qualityLevel();

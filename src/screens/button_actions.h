@@ -36,6 +36,7 @@ void closeLeaderboardChooser(ZUQ_Animator& tween);
 void closeLeaderboardWindow();
 void closeSignInAlert();
 void acknowledgeChaseUnlock();
+/// Opens the nickname window on the stored name, or on a blank for a player who has none.
 void openNicknameWindow();
 /// Closes the nickname window and forgets what was typed.
 void cancelNicknameWindow();

@@ -8,14 +8,21 @@ namespace {
 
 constexpr const char* kFieldName = "nickname";
 constexpr int kLongestName = 10;
-/// What is stored for a player who gives no name, so that he is not asked again.
+/// What the field holds for a player who has no name yet, so that one tap on OK lets him pass.
 constexpr const char* kBlankName = " ";
 constexpr float kBorderPixels = 3;
 
+bool fieldHasFocus() {
+    return gui::focusedControl() == kFieldName;
+}
+
 void drawNameField(Rect field) {
+    const bool hadFocus = fieldHasFocus();
     View::strNickName =
         gui::textField(kFieldName, field, View::strNickName, kLongestName, View::styleNickName);
-    if (!View::bDefaultNickNameText && gui::focusedControl() == kFieldName) {
+    // A name that the player types does not start with the blank.
+    if (!hadFocus && fieldHasFocus() && View::strNickName == kBlankName) View::strNickName.clear();
+    if (!View::bDefaultNickNameText && fieldHasFocus()) {
         View::bDefaultNickNameText = true;
         View::bNickNameHandTap = false;
     }
@@ -30,7 +37,7 @@ void closeWindow() {
 }  // namespace
 
 void screens::openNicknameWindow() {
-    if (View::strNickName == kBlankName) View::strNickName.clear();
+    View::strNickName = platform::preferences::getString(View::kGetNickName, kBlankName);
     View::bShowNickName = true;
     View::pAnim_MailBox.resetAllValues();
 }
@@ -41,8 +48,9 @@ void screens::cancelNicknameWindow() {
 }
 
 void ZUQ_GameView::nickNameOkEvent() {
+    // An emptied field keeps the window up, and whatever name was stored.
+    if (strNickName.empty()) return;
     const bool isFirstName = !platform::preferences::has(kGetNickName);
-    if (strNickName.empty()) strNickName = std::string(kBlankName);
     platform::preferences::setString(kGetNickName, strNickName);
     closeWindow();
     if (!isFirstName) return;

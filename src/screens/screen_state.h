@@ -111,8 +111,8 @@ struct MissionStartState {
     static inline std::string MissionInfo;               ///< the level's goal
     static inline std::string pMissionInfo_TextureName;  ///< its picture, or "Null"
     static inline float fMissionInfoTapToContinue_StartTime = 0;
-    static inline bool bDailyChallenge = false;  ///< a daily challenge is being played or chosen
-    static inline bool bFirstMissionFbAlert = false;
+    static inline bool bDailyChallenge = false;       ///< a daily challenge is being played or chosen
+    static inline bool bFirstMissionFbAlert = false;  ///< the prompt before the first level, closed at once
     static inline bool bMapButtonAnim =
         false;  ///< the map is moving on to the next level and takes no touches
     static inline bool bStartAnimMapBtn = false;  ///< that level's button is pulsing

@@ -99,6 +99,7 @@ void ZUQ_GameView::likePageOpened(bool islikeOpened) {
 }
 
 void ZUQ_GameView::frstMissionFbalertCloseButEvents() {
+    bFirstMissionFbAlert = false;
     ZUQ_Preference::getInstance()->_Set(C::playerPref_firstMissionFbConnect, 1);
     if (nScreenMode == Screen_MapScreen) buttonClickPoint(1);
 }

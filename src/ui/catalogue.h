@@ -28,6 +28,11 @@ struct Attention {
 };
 constexpr Attention kPopUp{Attention_PopUp, 1, 5};
 
+// Plain entrances and still buttons that many screens share. These kinds draw the button as it
+// stands; the times are the screens' own all the same.
+constexpr Entrance kPlainSlow{Entrance_None, 5}, kPlainQuick{Entrance_None, 0.75f};
+constexpr Attention kStill{Attention_None, 5, 2};
+
 struct ButtonSpec {
     ZUQ_Button& button;
     ButtonID id;

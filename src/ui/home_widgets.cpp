@@ -22,14 +22,15 @@ void buildHomeScreen() {
     View::pZUQ_Sprites_Mission_NewTap = tappingHand(at(140, 357, 80, 80));
 
     constexpr Entrance kFromLeft{Entrance_FromLeft, 1}, kFromRight{Entrance_FromRight, 1},
-        kGrow{Entrance_Grow, 1.5f};
+        kGrow{Entrance_Grow, 1.5f}, kPlain{Entrance_None, 1};
+    constexpr Attention kLeaderboardStill{Attention_None, 5, 3};
     build({
         {View::But_HS_Settings,
          BID_HS_Settings,
          at(285, 5, 32, 32),
          Pictures::_Settings,
          SameRatio,
-         {},
+         {Entrance_None, 3},
          {Attention_Spin, 5, 2}},
         {View::But_HS_Life,
          BID_HS_LifeAdd,
@@ -45,17 +46,21 @@ void buildHomeScreen() {
         {View::But_HS_DailyChallenge, BID_DailyChallenge, at(8, 114, 40, 40), Pictures::_DC_Btn, SameRatio,
          kFromLeft},
         {View::But_HS_FreeLife, BID_HS_FreeLife, at(265, 54, 53, 48), Pictures::_WatchVideo, SameRatio,
-         kFromRight},
+         kFromRight, kStill},
         {View::But_HS_MailBox, BID_HS_MailBox, at(272, 114, 40, 40), Pictures::_Email, SameRatio, kFromRight},
         {View::But_HS_SendLife, BID_HS_SendLife, at(272, 160, 40, 40), Pictures::_SendLife, SameRatio,
          kFromRight},
-        {View::But_HS_Shop, BID_HS_Shop, square(20, 420, 50), Pictures::_Shop_HS},
-        {View::But_HS_Menu, BID_HS_Menu, square(245, 420, 50), Pictures::_Menu},
-        {View::But_HS_Chase, BID_HS_Chase, at(210, 340, 84, 42), Pictures::_Chase},
-        {View::But_HS_Missions, BID_HS_Missions, at(120, 375, 80, 30), Pictures::_MissionBtn},
-        {View::But_HS_Missions_Icon, BID_HS_Missions, at(120, 312, 80, 80), Pictures::_MissionBtn_Icon},
-        {View::But_HS_GoogleLB, BID_HS_GoogleLB, at(50, 16, 30, 30), Pictures::_GoogleLB, SameRatio, kGrow},
-        {View::But_HS_FBLB, BID_HS_FBLB, at(8, 53, 30, 30), Pictures::_FacebookLB, SameRatio, kGrow},
+        {View::But_HS_Shop, BID_HS_Shop, square(20, 420, 50), Pictures::_Shop_HS, Stretched, kPlain, kStill},
+        {View::But_HS_Menu, BID_HS_Menu, square(245, 420, 50), Pictures::_Menu, Stretched, kPlain, kStill},
+        {View::But_HS_Chase, BID_HS_Chase, at(210, 340, 84, 42), Pictures::_Chase, Stretched, kPlain, kStill},
+        {View::But_HS_Missions, BID_HS_Missions, at(120, 375, 80, 30), Pictures::_MissionBtn, Stretched,
+         kPlain, kStill},
+        {View::But_HS_Missions_Icon, BID_HS_Missions, at(120, 312, 80, 80), Pictures::_MissionBtn_Icon,
+         Stretched, kPlain, kStill},
+        {View::But_HS_GoogleLB, BID_HS_GoogleLB, at(50, 16, 30, 30), Pictures::_GoogleLB, SameRatio, kGrow,
+         kLeaderboardStill},
+        {View::But_HS_FBLB, BID_HS_FBLB, at(8, 53, 30, 30), Pictures::_FacebookLB, SameRatio, kGrow,
+         kLeaderboardStill},
     });
     View::But_HS_Settings.setAngle_Pivot(0, {0.5f, 0.5f});
     View::But_HS_Settings.setAnimRotSpeed(10);
@@ -71,49 +76,70 @@ Rect keptOnScreen(Rect rect) {
 void buildMenuScreen() {
     View::rect_Menu_Bg = wholeScreen();
     View::MenuPlusDimension = {sx(12), sy(12)};
+    constexpr Attention kLeaderboardStill{Attention_None, 1, 2};
     build({
-        {View::But_Menu_life, BID_Menu_life, at(24, 20, 65, 25), Pictures::_lkc_btn},
-        {View::But_Menu_Key, BID_Menu_key, at(125, 20, 60, 25), Pictures::_lkc_btn},
-        {View::But_Menu_Coin, BID_Menu_coin, at(225, 20, 75, 25), Pictures::_lkc_btn},
-        {View::But_Menu_left, BID_Menu_Left, tallSquare(5, 80, 30), Pictures::_MoveRight, SameRatio},
+        {View::But_Menu_life, BID_Menu_life, at(24, 20, 65, 25), Pictures::_lkc_btn, Stretched, kPlainQuick},
+        {View::But_Menu_Key, BID_Menu_key, at(125, 20, 60, 25), Pictures::_lkc_btn, Stretched, kPlainQuick},
+        {View::But_Menu_Coin, BID_Menu_coin, at(225, 20, 75, 25), Pictures::_lkc_btn, Stretched, kPlainQuick},
+        {View::But_Menu_left, BID_Menu_Left, tallSquare(5, 80, 30), Pictures::_MoveRight, SameRatio,
+         kPlainQuick},
         {View::But_Menu_Right, BID_Menu_Right, keptOnScreen(tallSquare(284, 80, 30)), Pictures::_MoveRight,
-         SameRatio},
-        {View::But_Menu_Select, BID_Menu_Select, at(110, 145, 100, 30), Pictures::_Button_select},
+         SameRatio, kPlainQuick},
+        {View::But_Menu_Select,
+         BID_Menu_Select,
+         at(110, 145, 100, 30),
+         Pictures::_Button_select,
+         Stretched,
+         {Entrance_FromLeft, 2}},
         {View::But_Menu_Ready, BID_Menu_Back, at(120, 145, 80, 30), Pictures::_Button_select},
-        {View::But_Menu_Shop, BID_Menu_Shop, at(62, 280, 50, 50), Pictures::_Shop_HS, SameRatio},
+        {View::But_Menu_Shop, BID_Menu_Shop, at(62, 280, 50, 50), Pictures::_Shop_HS, SameRatio, kPlainQuick},
         {View::But_Menu_LeaderBoard, BID_Menu_LeaderBoard, at(135, 280, 50, 50), Pictures::_leaderBoard,
-         SameRatio},
-        {View::But_Menu_Free, BID_Menu_Free, at(207, 280, 50, 50), Pictures::_WatchVideo, SameRatio},
+         SameRatio, kPlainQuick},
+        {View::But_Menu_Free, BID_Menu_Free, at(207, 280, 50, 50), Pictures::_WatchVideo, SameRatio,
+         kPlainQuick},
         {View::But_Menu_Achievement, BID_HS_Achievement, at(48, 360, 50, 50), Pictures::_Achievement,
-         SameRatio},
-        {View::But_Menu_Share, BID_Share, at(106, 360, 50, 50), Pictures::_AllShare, SameRatio},
-        {View::But_Menu_Settings, BID_HS_Settings, at(164, 360, 50, 50), Pictures::_Settings_tilt, SameRatio},
-        {View::But_Menu_About, BID_Menu_About, at(222, 360, 50, 50), Pictures::_About, SameRatio},
-        {View::But_Menu_MoreGames, BID_HS_MoreGames, at(63, 366, 50, 50), Pictures::_MoreGames, SameRatio},
-        {View::But_Menu_back,
-         BID_Menu_Back,
-         at(2, 440, 40, 40),
-         Pictures::_GameOver_Home,
+         SameRatio, kPlainQuick},
+        {View::But_Menu_Share, BID_Share, at(106, 360, 50, 50), Pictures::_AllShare, SameRatio, kPlainQuick},
+        {View::But_Menu_Settings, BID_HS_Settings, at(164, 360, 50, 50), Pictures::_Settings_tilt, SameRatio,
+         kPlainQuick},
+        {View::But_Menu_About, BID_Menu_About, at(222, 360, 50, 50), Pictures::_About, SameRatio,
+         kPlainQuick},
+        {View::But_Menu_MoreGames, BID_HS_MoreGames, at(63, 366, 50, 50), Pictures::_MoreGames, SameRatio,
+         kPlainQuick},
+        {View::But_Menu_back, BID_Menu_Back, at(2, 440, 40, 40), Pictures::_GameOver_Home, SameRatio,
+         kPlainQuick, kPopUp},
+        {View::But_Menu_GoogleLB,
+         BID_HS_GoogleLB,
+         at(57, 235, 60, 60),
+         Pictures::_GoogleLB,
          SameRatio,
-         {},
-         kPopUp},
-        {View::But_Menu_GoogleLB, BID_HS_GoogleLB, at(57, 235, 60, 60), Pictures::_GoogleLB, SameRatio},
-        {View::But_Menu_FBLB, BID_HS_FBLB, at(200, 235, 60, 60), Pictures::_FacebookLB, SameRatio},
+         {Entrance_None, 2},
+         kLeaderboardStill},
+        {View::But_Menu_FBLB,
+         BID_HS_FBLB,
+         at(200, 235, 60, 60),
+         Pictures::_FacebookLB,
+         SameRatio,
+         {Entrance_None, 1.5f},
+         kLeaderboardStill},
     });
     View::But_Menu_left.changeButtonTexture(
         View::pZuq_Textures->Get_MirroredTexture(View::But_Menu_Right.pTexture));
 }
 
 void buildLeaderboardWindow() {
+    constexpr Entrance kClosing{Entrance_None, 1.5f};
     build({
         {View::But_FBLB_Alertclose, BID_FBLB_Alertclose, at(273, 58.2f, 32, 32), Pictures::_CloseRect,
-         SameRatio},
+         SameRatio, kClosing},
         {View::But_FBLB_AlertChase, BID_FBLB_Alertchase, at(30, 110, 130, 35)},
         {View::But_FBLB_AlertMission, BID_FBLB_Alertmission, at(166, 110, 126, 35)},
         {View::But_FBLB_Friends, BID_FBLB_Friends, at(30, 150, 130, 50)},
         {View::But_FBLB_Global, BID_FBLB_Global, at(161, 150, 130, 30)},
-        {View::But_GoogleLB_Alertclose, BID_GoogleLB_Alertclose, at(270, 80, 20, 20), Pictures::_CloseRect},
-        {View::btnFBLeaderBoardInvite, BID_FBInvite, at(88, 260, 140, 48), Pictures::_SettingsBar, SameRatio},
+        {View::But_GoogleLB_Alertclose, BID_GoogleLB_Alertclose, at(270, 80, 20, 20), Pictures::_CloseRect,
+         Stretched, kClosing},
+        {View::btnFBLeaderBoardInvite, BID_FBInvite, at(88, 260, 140, 48), Pictures::_SettingsBar, SameRatio,
+         kPlainSlow, kStill},
     });
     View::menuLB_FBitems_startY = sy(194);
     View::menuLB_BarStrtPosX = sx(35);
@@ -154,6 +180,8 @@ void buildSettingsWindow() {
         ButtonID id;
         Rect &icon, &label;
         Rect* toggle = nullptr;
+        Entrance entrance = kPlainSlow;
+        Attention attention = kStill;
     };
     const Row rows[] = {
         {View::But_Settings_Music, BID_Set_Music, View::rect_Set_MusicIcon, View::rect_Set_MusicLable,
@@ -162,14 +190,20 @@ void buildSettingsWindow() {
          &View::rect_Set_SoundToggleImg},
         {View::But_settings_Notification, BID_Set_Notification, View::rect_Set_NotifyIcon,
          View::rect_Set_NotifyLabel, &View::rect_Set_Notify_ToggleImg},
-        {View::But_Settings_EditNickName, BID_EditNickName, View::rect_Set_EditNameIcon,
-         View::rect_Set_EditNameLable},
+        {View::But_Settings_EditNickName,
+         BID_EditNickName,
+         View::rect_Set_EditNameIcon,
+         View::rect_Set_EditNameLable,
+         nullptr,
+         {},
+         {}},
         {View::But_Settings_FBLogout, BID_Set_FBLogout, View::rect_Set_FbIcon, View::rect_Set_FbLabel},
         {View::But_Settings_Language, BID_Set_Language, View::rect_Set_LanguageIcon,
          View::rect_Set_LanguageLabel},
     };
     for (int index = 0; const Row& row : rows) {
-        build({{row.button, row.id, bar(index), Pictures::_SettingsBar}});
+        build({{row.button, row.id, bar(index), Pictures::_SettingsBar, Stretched, row.entrance,
+                row.attention}});
         row.icon = icon(index);
         row.label = bar(index);
         if (row.toggle) *row.toggle = toggle(index);
@@ -177,7 +211,8 @@ void buildSettingsWindow() {
     }
     View::rect_Set_EditNameLable.x += sx(4);
     View::rect_Set_LanguageIcon.height = sx(26);
-    build({{View::But_settingsClose, BID_Set_Close, square(251, 64, 35), Pictures::_CloseRect}});
+    build({{View::But_settingsClose, BID_Set_Close, square(251, 64, 35), Pictures::_CloseRect, Stretched,
+            kPlainSlow, kStill}});
 }
 
 void buildLanguageWindow() {
@@ -189,11 +224,14 @@ void buildLanguageWindow() {
     for (int index = 0; index < std::ssize(rows); ++index)
         build({{*rows[index], static_cast<ButtonID>(BID_Language_Eng + index),
                 Rect{sx(113), sy(kRowsTop + pitch * static_cast<float>(index)), sx(90), sx(pitch)},
-                Pictures::_Button_select}});
+                Pictures::_Button_select, Stretched, kPlainSlow, kStill}});
     build({{View::But_Language_OK,
             BID_Language_OK,
             {sx(128), sy(350), sx(60), sx(25)},
-            Pictures::_Button_select}});
+            Pictures::_Button_select,
+            Stretched,
+            kPlainSlow,
+            kStill}});
 }
 
 void buildNicknameAndAboutWindows() {
@@ -217,15 +255,15 @@ void buildLuckyWheelWindow() {
     View::rect_Coincount_Lw = at(260, 450, 40, 20);
     const Rect home = square(0, 375, 50);
     build({
-        {View::But_LuckyWheel_Home,
-         BID_LuckyWheel_Home,
-         home,
-         Pictures::_luckyWheel_Home,
+        {View::But_LuckyWheel_Home, BID_LuckyWheel_Home, home, Pictures::_luckyWheel_Home, Stretched,
+         kPlainQuick, kPopUp},
+        {View::But_LuckyWheel_SpinCount,
+         BID_Upgrade_Store,
+         View::adj_drawrect(home, at(233, 0, 72, 30), 0),
+         Pictures::_luckyWheel_SpinBtn,
          Stretched,
-         {},
-         kPopUp},
-        {View::But_LuckyWheel_SpinCount, BID_Upgrade_Store, View::adj_drawrect(home, at(233, 0, 72, 30), 0),
-         Pictures::_luckyWheel_SpinBtn},
+         kPlainQuick,
+         {Attention_None, 1, 5}},
     });
 }
 
@@ -239,19 +277,28 @@ void buildAlerts() {
     build({
         {View::But_ChsUnlockAlert_Play, BID_MC_Home, at(125, 240, 70, 20), Pictures::_BtnEnable_MC_LB},
         {View::But_ChsUnlockAlert_Close, BID_MC_Home, at(276, 191, 25, 25), Pictures::_CloseRect, SameRatio},
-        {View::But_Exit_Ok, BID_Exit_Ok, at(185, 0, 60, 30), Pictures::_Abort_Ok},
-        {View::But_Exit_Cancel, BID_Exit_Cancel, at(75, 0, 60, 30), Pictures::_Abort_Cancel},
+        {View::But_Exit_Ok,
+         BID_Exit_Ok,
+         at(185, 0, 60, 30),
+         Pictures::_Abort_Ok,
+         Stretched,
+         {Entrance_None, 2},
+         kStill},
+        {View::But_Exit_Cancel, BID_Exit_Cancel, at(75, 0, 60, 30), Pictures::_Abort_Cancel, Stretched,
+         kPlainSlow, kStill},
         {View::But_GameUpdateAlert_Close, BID_UpdateCancel, at(125, 290, 70, 25), Pictures::_Blue_btn,
-         SameRatio},
+         SameRatio, kPlainSlow, kStill},
         {View::But_achievementalert_close, BID_Achievementalert_close, at(272, 200, 20, 20),
-         Pictures::_CloseRect, SameRatio},
-        {View::But_sorryAlert_Quit, BID_sorryAlert_Quit, at(125, 290, 70, 30), Pictures::_Mission_TagRound},
+         Pictures::_CloseRect, SameRatio, kPlainQuick},
+        {View::But_sorryAlert_Quit, BID_sorryAlert_Quit, at(125, 290, 70, 30), Pictures::_Mission_TagRound,
+         Stretched, kPlainQuick},
         {View::But_NoInternetAlertOK, BID_NoInternetAlertOK, at(0, 259, 80, 30), Pictures::_Button_Blue},
-        {View::But_NoLives_Close, BID_NoMoreLives_Close, square(235, 137, 33), Pictures::_CloseRect},
+        {View::But_NoLives_Close, BID_NoMoreLives_Close, square(235, 137, 33), Pictures::_CloseRect,
+         Stretched, kPlainSlow, kStill},
         {View::But_NoLives_AskFriends, BID_NoMoreLives_AskFriends, at(72, 318.5f, 80, 43),
-         Pictures::_NoMoreLives_AskFriends},
+         Pictures::_NoMoreLives_AskFriends, Stretched, kPlainSlow, kStill},
         {View::But_NoLives_GetFree, BID_NoMoreLives_GetFree, at(168, 318.5f, 80, 43),
-         Pictures::_NoMoreLives_GetFree},
+         Pictures::_NoMoreLives_GetFree, Stretched, kPlainSlow, kStill},
         {View::But_Upgrade_Store, BID_Upgrade_Store, at(196, 254, 64, 32), Pictures::_Button_Green},
         {View::But_Upgrade_Cancel, BID_Upgrade_Cancel, at(60, 254, 64, 32), Pictures::_Button_Red},
     });

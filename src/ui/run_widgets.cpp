@@ -67,7 +67,8 @@ void buildPrompts() {
     View::fontSize_missionPopupInfo = fontPixels(17);
     View::pZUQ_Sprites_MissionInfoTap = tappingHand(at(200, 290, 80, 80));
     build({
-        {View::But_Mapback, BID_Mapback, at(0, 430, 50, 50), Pictures::_GameOver_Home, SameRatio, {}, kPopUp},
+        {View::But_Mapback, BID_Mapback, at(0, 430, 50, 50), Pictures::_GameOver_Home, SameRatio, kPlainQuick,
+         kPopUp},
         {View::But_MissonInfoTapToContinue, BID_MissionTaptoContinue, wholeScreen()},
         {View::But_Levelupscreen_Play, BID_LevlupscreenPlay, wholeScreen()},
     });
@@ -78,11 +79,16 @@ void buildPauseScreen() {
     View::rect_AbortBg = at(62, 154, 196, 150);
     View::rect_Abort_Heart = at(135, 198.5f, 50, 47);
     build({
-        {View::But_Pause_Back, BID_Pause_Back, at(56.5f, 215, 53, 42), Pictures::_Pause_Back},
-        {View::But_Pause_Boost, BID_Pause_Boost, at(133.5f, 215, 53, 42), Pictures::_Pause_Boost},
-        {View::But_Pause_Resume, BID_Pause_Resume, at(210.5f, 215, 53, 42), Pictures::_Pause_Resume},
-        {View::But_Abort_Ok, BID_Abort_Ok, at(176, 254, 60, 30), Pictures::_Abort_Ok},
-        {View::But_Abort_Cancel, BID_Abort_Cancel, at(84, 254, 60, 30), Pictures::_Abort_Cancel},
+        {View::But_Pause_Back, BID_Pause_Back, at(56.5f, 215, 53, 42), Pictures::_Pause_Back, Stretched,
+         kPlainSlow, kStill},
+        {View::But_Pause_Boost, BID_Pause_Boost, at(133.5f, 215, 53, 42), Pictures::_Pause_Boost, Stretched,
+         kPlainSlow, kStill},
+        {View::But_Pause_Resume, BID_Pause_Resume, at(210.5f, 215, 53, 42), Pictures::_Pause_Resume,
+         Stretched, kPlainSlow, kStill},
+        {View::But_Abort_Ok, BID_Abort_Ok, at(176, 254, 60, 30), Pictures::_Abort_Ok, Stretched, kPlainSlow,
+         kStill},
+        {View::But_Abort_Cancel, BID_Abort_Cancel, at(84, 254, 60, 30), Pictures::_Abort_Cancel, Stretched,
+         kPlainSlow, kStill},
     });
 }
 
@@ -94,12 +100,13 @@ void buildSaveMeScreen() {
     View::rect_NotEnoughKeysBG = at(30, 165, 260, 140);
     build({
         // The first two are placed as the window is drawn.
-        {View::But_Survive_UseKey, BID_survive_UseKey, at(0, 250, 80, 40), Pictures::_SaveMeUseKey},
+        {View::But_Survive_UseKey, BID_survive_UseKey, at(0, 250, 80, 40), Pictures::_SaveMeUseKey, Stretched,
+         kPlainSlow, kStill},
         {View::But_Survive_Watchvideo, BID_survive_WatchVideo, at(0, 250, 80, 40),
-         Pictures::_SaveMeWatchVideo},
+         Pictures::_SaveMeWatchVideo, Stretched, kPlainSlow, kStill},
         {View::But_Survive_TotKey, BID_survive_TotKey, at(210, 182, 53, 15)},
         {View::But_NotEnoughKeys_Close, BID_NotEnoughKey_Close, at(255, 165, 30, 30), Pictures::_CloseRect,
-         SameRatio},
+         SameRatio, kPlainSlow, kStill},
         {View::But_NotEnoughKeys_Offer, BID_NotEnoughKey_Offer, at(115, 254, 90, 38),
          Pictures::_SaveMeWatchVideo},
     });
@@ -148,17 +155,21 @@ void buildResultScreens() {
         {View::But_BustedScroll, BID_BustedScroll, chaseTab(2)},
         {View::But_MC_FB_Friends, BID_MC_FB_Friends, at(0, 0, 152, 32.9f)},
         {View::But_MC_FB_Global, BID_MC_FB_Global, at(168, 0, 160, 32.9f)},
-        {View::But_GetScoreRetry, BID_GetScoreRetry, at(120, 140, 80, 30), Pictures::_Button_Blue},
-        {View::But_CoinWatchVideo,
-         BID_CoinWatchVideo,
-         View::rect_Gameover_Coins,
-         Pictures::_GameOver_CoinCountVideo,
+        {View::But_GetScoreRetry, BID_GetScoreRetry, at(120, 140, 80, 30), Pictures::_Button_Blue, Stretched,
+         kPlainQuick},
+        {View::But_CoinWatchVideo, BID_CoinWatchVideo, View::rect_Gameover_Coins,
+         Pictures::_GameOver_CoinCountVideo, Stretched, kPlainQuick, kPopUp},
+        {View::But_GameoverscreenHome, BID_gameoverHome, square(5, 430, 46), Pictures::_GameOver_Home,
+         Stretched, kPlainSlow, kStill},
+        {View::But_GameoverscreenRestart, BID_gameoverRestart, square(265, 430, 46), Pictures::_Retry,
+         Stretched, kPlainSlow, kStill},
+        {View::But_MissionFailedSkip,
+         BID_SkipLevel,
+         at(190, 435, 70, 35),
+         Pictures::_skipLevel,
          Stretched,
-         {},
-         kPopUp},
-        {View::But_GameoverscreenHome, BID_gameoverHome, square(5, 430, 46), Pictures::_GameOver_Home},
-        {View::But_GameoverscreenRestart, BID_gameoverRestart, square(265, 430, 46), Pictures::_Retry},
-        {View::But_MissionFailedSkip, BID_SkipLevel, at(190, 435, 70, 35), Pictures::_skipLevel},
+         kPlainQuick,
+         {Attention_None, 1, 5}},
         {View::But_MissonCompleted_Retry, BID_MC_Retry, bottomLeft, Pictures::_Retry, Stretched, kFromLeft,
          kPopUp},
         {View::But_MissonCompleted_Home, BID_MC_Home, movedBy(bottomLeft, 0, -bottomLeft.height),

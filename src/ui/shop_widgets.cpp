@@ -15,7 +15,7 @@ void buildShopFrame() {
         {View::But_Boost, BID_Boost, at(160, 50, 80, 32)},
         {View::But_Free, BID_Free, at(240, 50, 80, 32)},
         {View::But_BackpurchaseWindow, BID_BackPurchaseWindow, at(5, 440, 40, 40), Pictures::_Shop_Back,
-         SameRatio},
+         SameRatio, kPlainSlow, kStill},
     });
 }
 
@@ -46,7 +46,7 @@ void buildShopList() {
 
 void buildDailyChallengeScreen() {
     build({{View::But_DailyChallenge_Back, BID_DailyChalleng_Back, at(5, 400, 40, 40), Pictures::_Shop_Back,
-            SameRatio}});
+            SameRatio, kPlainSlow, kStill}});
     View::pScroller_DailyChallenge = verticalScroller();
     View::ScrollViewRectImg_DailyChallenge = at(0, 55, 320, 342);
     View::ScrollViewRect_DailyChallenge = at(0, 97, 320, 293);

@@ -27,29 +27,42 @@ void buildLifeWindows() {
     const Rect accept = at(45, 340, 80, 40);
     const Rect checkAll = at(195, 340, 80, 40);
     build({
-        {View::But_MailBox_Close, BID_MailBox_Close, square(253, 53, 32), Pictures::_CloseRect, SameRatio},
+        {View::But_MailBox_Close, BID_MailBox_Close, square(253, 53, 32), Pictures::_CloseRect, SameRatio,
+         kPlainSlow, kStill},
         {View::But_MailBox_FBConnect, BID_MailBox_FBConnect, at(88, 225, 140, 48), Pictures::_SettingsBar,
-         SameRatio},
-        {View::But_MailBox_FBInvite, BID_FBInvite, at(88, 240, 140, 48), Pictures::_SettingsBar, SameRatio},
-        {View::But_Mail_Accept, BID_MailBox_Accept, accept, Pictures::_AcceptYellow, SameRatio},
-        {View::But_Mail_CheckAll, BID_MailBox_Checkall, checkAll, Pictures::_AcceptYellow, SameRatio},
-        {View::But_SendLife_Accept, BID_SendLife_Accept, accept, Pictures::_AcceptYellow, SameRatio},
-        {View::But_SendLife_CheckAll, BID_SendLife_Checkall, checkAll, Pictures::_AcceptYellow, SameRatio},
-        {View::But_AskLife_Accept, BID_AskLife_Accept, accept, Pictures::_AcceptYellow, SameRatio},
-        {View::But_AskLife_CheckAll, BID_AskLife_Checkall, checkAll, Pictures::_AcceptYellow, SameRatio},
+         SameRatio, kPlainSlow, kStill},
+        {View::But_MailBox_FBInvite, BID_FBInvite, at(88, 240, 140, 48), Pictures::_SettingsBar, SameRatio,
+         kPlainSlow, kStill},
+        {View::But_Mail_Accept, BID_MailBox_Accept, accept, Pictures::_AcceptYellow, SameRatio, kPlainSlow,
+         kStill},
+        {View::But_Mail_CheckAll, BID_MailBox_Checkall, checkAll, Pictures::_AcceptYellow, SameRatio,
+         kPlainSlow, kStill},
+        {View::But_SendLife_Accept, BID_SendLife_Accept, accept, Pictures::_AcceptYellow, SameRatio,
+         kPlainSlow, kStill},
+        {View::But_SendLife_CheckAll, BID_SendLife_Checkall, checkAll, Pictures::_AcceptYellow, SameRatio,
+         kPlainSlow, kStill},
+        {View::But_AskLife_Accept, BID_AskLife_Accept, accept, Pictures::_AcceptYellow, SameRatio, kPlainSlow,
+         kStill},
+        {View::But_AskLife_CheckAll, BID_AskLife_Checkall, checkAll, Pictures::_AcceptYellow, SameRatio,
+         kPlainSlow, kStill},
     });
 }
 
 void buildShareWindow() {
     View::rect_AllShareBg = at(20, 120, 280, 220);
     build({
-        {View::btn_fbLog, BID_FBLogin, square(140, 210, 40), Pictures::_FbIcon, SameRatio},
-        {View::btn_Whatsapp, BID_Whatsapp, square(60, 170, 40), Pictures::_Whatsapp, SameRatio},
-        {View::btn_Twitter, BID_Twitter, square(220, 170, 40), Pictures::_Twitter, SameRatio},
-        {View::btn_MailShare, BID_Mail, square(60, 260, 40), Pictures::_EmailShare, SameRatio},
-        {View::btn_SMSShare, BID_SMS, square(220, 260, 40), Pictures::_Message, SameRatio},
+        {View::btn_fbLog, BID_FBLogin, square(140, 210, 40), Pictures::_FbIcon, SameRatio, kPlainSlow,
+         kStill},
+        {View::btn_Whatsapp, BID_Whatsapp, square(60, 170, 40), Pictures::_Whatsapp, SameRatio, kPlainSlow,
+         kStill},
+        {View::btn_Twitter, BID_Twitter, square(220, 170, 40), Pictures::_Twitter, SameRatio, kPlainSlow,
+         kStill},
+        {View::btn_MailShare, BID_Mail, square(60, 260, 40), Pictures::_EmailShare, SameRatio, kPlainSlow,
+         kStill},
+        {View::btn_SMSShare, BID_SMS, square(220, 260, 40), Pictures::_Message, SameRatio, kPlainSlow,
+         kStill},
         {View::But_AllShare_Close, BID_AllShare_Close, at(262, 121.8f, 30, 30), Pictures::_CloseRect,
-         SameRatio},
+         SameRatio, kPlainSlow, kStill},
     });
     for (ZUQ_Button* channel : {&View::btn_fbLog, &View::btn_Whatsapp, &View::btn_Twitter,
                                 &View::btn_MailShare, &View::btn_SMSShare})

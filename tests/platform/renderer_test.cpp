@@ -210,6 +210,23 @@ TEST_F(Renderer, AMeshIsSkippedWhenWallsHideEachOfItsParts) {
     EXPECT_EQ(game.display().triangles(), wallTriangles);
 }
 
+// Level 0 draws the most: what asks for more detail is left out as the level rises.
+TEST_F(Renderer, WhatAsksForMoreDetailIsLeftOutAtTheLowerQualities) {
+    const auto quadAt = [](float x) {
+        return Quad{{{x - 0.5f, 1, 9}, {x + 0.5f, 1, 9}, {x + 0.5f, 0.5f, 9}, {x - 0.5f, 0.5f, 9}}};
+    };
+    for (int detail = 0; detail < 3; ++detail)
+        makeFaces({quadAt(1.5f * (detail - 1))}).get<MeshRenderer>()->detail = detail;
+    const auto drawnAt = [&](int level) {
+        setQualityLevel(level);
+        picture();
+        return game.display().triangles();
+    };
+    EXPECT_EQ(drawnAt(0), 6);
+    EXPECT_EQ(drawnAt(1), 4);
+    EXPECT_EQ(drawnAt(2), 2);
+}
+
 // A camera that a screen draws amid its GUI, as the hero line-up and the result hero are drawn, lies
 // over what the GUI drew before it and under what it draws after. Within its viewport the GUI shows
 // through wherever it draws nothing, and through its see-through faces.

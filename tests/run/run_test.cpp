@@ -343,4 +343,19 @@ TEST_F(PictureQuality, DropsAfterASlowRunAndClimbsOnlyAfterAWhile) {
     EXPECT_EQ(afterRun(60, 60), platform::Quality_Medium);
 }
 
+TEST_F(PictureQuality, EachModeAppliesTheEngineLevelCountedFromTheMostDetail) {
+    struct Case {
+        Game3dModelUsageMode mode;
+        int level;
+        float scoreRefreshSeconds;
+    };
+    // From the least detail up, so that each one is a change.
+    for (const Case& c : {Case{Low, 2, 1}, Case{Medium, 1, 0.5f}, Case{High, 0, 0.25f}}) {
+        hero().n3dModelUsageMode = c.mode;
+        hero().FpsBased3dModelUsage(60);
+        EXPECT_EQ(platform::qualityLevel(), c.level) << c.mode;
+        EXPECT_EQ(hero().fDispChaseScoreTotTime, c.scoreRefreshSeconds) << c.mode;
+    }
+}
+
 }  // namespace

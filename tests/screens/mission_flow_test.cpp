@@ -1,3 +1,4 @@
+#include "core/preference.h"
 #include "missions/map_api.h"
 #include "playtest/autopilot.h"
 #include "screens/screen_test.h"
@@ -13,6 +14,17 @@ protected:
         ASSERT_EQ(View::nScreenMode, Screen_MissionCompleted);
     }
 };
+
+TEST_F(MissionFlow, TheFirstTapOfLevelOneAsksOnceAndStartsTheLevel) {
+    const auto asked = [] {
+        return ZUQ_Preference::getInstance()->_Get(ZUQ_Constants::playerPref_firstMissionFbConnect, 0);
+    };
+    ASSERT_EQ(asked(), 0);
+    playtest::startLevel(game, 1);
+    EXPECT_EQ(hero().nMissionID, 0);
+    EXPECT_EQ(asked(), 1);
+    EXPECT_FALSE(View::bFirstMissionFbAlert) << "the prompt is closed as soon as it is raised";
+}
 
 TEST_F(MissionFlow, NextCrossesTheMapUndisturbedAndOpensTheFollowingLesson) {
     win(1);

@@ -121,26 +121,64 @@ TEST_F(Windows, AListRollsInThenFollowsAFingerThatWasAlreadyDownAndBouncesBack) 
     EXPECT_NEAR(offset, 3, 0.01);
 }
 
-TEST_F(Windows, TheNicknameIsTypedOnceAndKeptWhenAnEditIsCancelled) {
-    const auto type = [&](const std::string& text) {
+class Nickname : public Windows {
+protected:
+    void typeInField(const std::string& text) {
         game.tap({160, 226});
         game.type(text);
-    };
+    }
+    static std::string stored() { return platform::preferences::getString(View::kGetNickName); }
+    static bool isStored() { return platform::preferences::has(View::kGetNickName); }
+};
+
+TEST_F(Nickname, AFirstNameIsOneTapAwayButAnEmptiedFieldIsRefused) {
     press(View::But_HS_Missions);
-    type("Inspector Plum");
+    ASSERT_TRUE(View::bShowNickName);
+    EXPECT_EQ(View::strNickName, " ") << "the field opens holding a blank";
+    typeInField("\b");
+    EXPECT_EQ(View::strNickName, "");
+    press(View::btnNickNameOk);
+    EXPECT_TRUE(View::bShowNickName) << "an emptied field is refused";
+    EXPECT_EQ(View::nScreenMode, Screen_HomeScreen);
+    EXPECT_FALSE(isStored());
+
+    back();
+    press(View::But_HS_Missions);
+    EXPECT_EQ(View::strNickName, " ");
+    press(View::btnNickNameOk);
+    EXPECT_FALSE(View::bShowNickName);
+    EXPECT_EQ(View::nScreenMode, Screen_MapScreen);
+    EXPECT_EQ(stored(), " ");
+}
+
+TEST_F(Nickname, IsTypedOnceAndNeitherACancelNorAnEmptiedFieldLosesIt) {
+    press(View::But_HS_Missions);
+    typeInField("Inspector Plum");
     press(View::btnNickNameOk);
     EXPECT_EQ(View::nScreenMode, Screen_MapScreen);
-    EXPECT_EQ(platform::preferences::getString(View::kGetNickName), "Inspector ");
+    EXPECT_EQ(stored(), "Inspector ");
 
     back();
     press(View::But_HS_Settings);
-    View::strNickName.clear();
     press(View::But_Settings_EditNickName);
-    type("Bo");
+    EXPECT_EQ(View::strNickName, "Inspector ") << "the field opens on the stored name";
+    typeInField(std::string(10, '\b') + "Bo");
     EXPECT_EQ(View::strNickName, "Bo");
     back();
     EXPECT_EQ(View::strNickName, "Inspector ");
     EXPECT_TRUE(View::bHS_settings);
+
+    press(View::But_Settings_EditNickName);
+    typeInField(std::string(10, '\b'));
+    press(View::btnNickNameOk);
+    EXPECT_TRUE(View::bShowNickName) << "an emptied field is refused";
+    EXPECT_EQ(stored(), "Inspector ");
+
+    typeInField("Bo");
+    press(View::btnNickNameOk);
+    EXPECT_FALSE(View::bShowNickName);
+    EXPECT_TRUE(View::bHS_settings);
+    EXPECT_EQ(stored(), "Bo");
 }
 
 TEST(Settings, LanguageAndSwitchesChangeAtOnceAndSurviveARestart) {

@@ -15,6 +15,77 @@ TEST_F(BootedGame, EveryPictureOfTheTextureTableExists) {
     for (const Texture& medal : View::rankbg) EXPECT_TRUE(medal);
 }
 
+// Its entrance lasts three seconds but is plain, so it takes touches at once; it turns ten times in
+// five seconds, every seven.
+TEST_F(BootedGame, TheHomeSettingsButtonStandsStillAndThenSpinsAroundItsMiddle) {
+    const ZUQ_Button& settings = View::But_HS_Settings;
+    EXPECT_EQ(settings.nStartupAnimationType, Entrance_None);
+    EXPECT_EQ(settings.fStartUpAnimTotTime, 3);
+    EXPECT_FALSE(settings.bStartupAnim);
+    EXPECT_EQ(settings.nStaticAnimationType, Attention_Spin);
+    EXPECT_EQ(settings.fStaticAnimTotTime, 5);
+    EXPECT_EQ(settings.fStaticAnimGap, 7);
+    EXPECT_EQ(settings.fRotSpd, 10);
+    EXPECT_EQ(settings.RotationPivot, platform::Vec2(0.5f, 0.5f));
+}
+
+// Each button enters and calls for attention as its screen was designed, with the times kept even
+// where the kind is plain or still.
+TEST_F(BootedGame, ButtonsKeepTheEntranceAndCallForAttentionOfTheirScreen) {
+    struct Case {
+        const char* name;
+        const ZUQ_Button& button;
+        int entrance;
+        float entranceSeconds;
+        int attention;
+        float attentionSeconds, pause;
+    };
+    const Case cases[] = {
+        {"home shop", View::But_HS_Shop, Entrance_None, 1, Attention_None, 5, 2},
+        {"home missions icon", View::But_HS_Missions_Icon, Entrance_None, 1, Attention_None, 5, 2},
+        {"home free life", View::But_HS_FreeLife, Entrance_FromRight, 1, Attention_None, 5, 2},
+        {"home social leaderboard", View::But_HS_FBLB, Entrance_Grow, 1.5f, Attention_None, 5, 3},
+        {"settings music", View::But_Settings_Music, Entrance_None, 5, Attention_None, 5, 2},
+        {"settings nickname", View::But_Settings_EditNickName, Entrance_None, 0, Attention_None, 0, 0},
+        {"settings close", View::But_settingsClose, Entrance_None, 5, Attention_None, 5, 2},
+        {"language row", View::But_Language_Germ, Entrance_None, 5, Attention_None, 5, 2},
+        {"language OK", View::But_Language_OK, Entrance_None, 5, Attention_None, 5, 2},
+        {"menu back", View::But_Menu_back, Entrance_None, 0.75f, Attention_PopUp, 1, 5},
+        {"menu coins", View::But_Menu_Coin, Entrance_None, 0.75f, Attention_None, 0, 0},
+        {"menu price", View::But_Menu_Select, Entrance_FromLeft, 2, Attention_None, 0, 0},
+        {"menu game services", View::But_Menu_GoogleLB, Entrance_None, 2, Attention_None, 1, 2},
+        {"menu social leaderboard", View::But_Menu_FBLB, Entrance_None, 1.5f, Attention_None, 1, 2},
+        {"leaderboard close", View::But_GoogleLB_Alertclose, Entrance_None, 1.5f, Attention_None, 0, 0},
+        {"leaderboard invite", View::btnFBLeaderBoardInvite, Entrance_None, 5, Attention_None, 5, 2},
+        {"share", View::btn_Twitter, Entrance_None, 5, Attention_None, 5, 2},
+        {"mailbox close", View::But_MailBox_Close, Entrance_None, 5, Attention_None, 5, 2},
+        {"exit OK", View::But_Exit_Ok, Entrance_None, 2, Attention_None, 5, 2},
+        {"sorry quit", View::But_sorryAlert_Quit, Entrance_None, 0.75f, Attention_None, 0, 0},
+        {"wheel home", View::But_LuckyWheel_Home, Entrance_None, 0.75f, Attention_PopUp, 1, 5},
+        {"wheel spins", View::But_LuckyWheel_SpinCount, Entrance_None, 0.75f, Attention_None, 1, 5},
+        {"daily challenge back", View::But_DailyChallenge_Back, Entrance_None, 5, Attention_None, 5, 2},
+        {"pause resume", View::But_Pause_Resume, Entrance_None, 5, Attention_None, 5, 2},
+        {"save me with a key", View::But_Survive_UseKey, Entrance_None, 5, Attention_None, 5, 2},
+        {"no lives free", View::But_NoLives_GetFree, Entrance_None, 5, Attention_None, 5, 2},
+        {"not enough keys close", View::But_NotEnoughKeys_Close, Entrance_None, 5, Attention_None, 5, 2},
+        {"game over retry", View::But_GameoverscreenRestart, Entrance_None, 5, Attention_None, 5, 2},
+        {"coin video", View::But_CoinWatchVideo, Entrance_None, 0.75f, Attention_PopUp, 1, 5},
+        {"map back", View::But_Mapback, Entrance_None, 0.75f, Attention_PopUp, 1, 5},
+        {"skip level", View::But_MissionFailedSkip, Entrance_None, 0.75f, Attention_None, 1, 5},
+        {"score retry", View::But_GetScoreRetry, Entrance_None, 0.75f, Attention_None, 0, 0},
+        {"shop back", View::But_BackpurchaseWindow, Entrance_None, 5, Attention_None, 5, 2},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        const ZUQ_Button& button = expected.button;
+        EXPECT_EQ(button.nStartupAnimationType, expected.entrance);
+        EXPECT_EQ(button.fStartUpAnimTotTime, expected.entranceSeconds);
+        EXPECT_EQ(button.nStaticAnimationType, expected.attention);
+        EXPECT_EQ(button.fStaticAnimTotTime, expected.attentionSeconds);
+        EXPECT_EQ(button.fStaticAnimGap, expected.attentionSeconds + expected.pause);
+    }
+}
+
 class Carousel : public BootedGame {
 protected:
     void SetUp() override {

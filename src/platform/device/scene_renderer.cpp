@@ -16,6 +16,11 @@ SkinnedMeshRenderer* asSkinned(MeshRenderer* renderer) {
                                                             : nullptr;
 }
 
+// A renderer's detail counts up from the least, and the quality levels count down from the most.
+bool isDrawnAtThisQuality(const MeshRenderer& renderer) {
+    return renderer.detail <= Quality_Low - qualityLevel();
+}
+
 Bounds drawnBounds(MeshRenderer& renderer) {
     const Bounds bounds = renderer.worldBounds();
     SkinnedMeshRenderer* skinned = asSkinned(&renderer);
@@ -134,7 +139,7 @@ void SceneRenderer::gatherPieces(const Sight& sight) {
     opaque_.clear();
     seeThrough_.clear();
     engine::forEachLive<MeshRenderer>([&](MeshRenderer& renderer) {
-        if (!renderer.mesh || renderer.detail > qualityLevel() || !sight.showsLayerOf(renderer.object()))
+        if (!renderer.mesh || !isDrawnAtThisQuality(renderer) || !sight.showsLayerOf(renderer.object()))
             return;
         const Bounds bounds = drawnBounds(renderer);
         const float distance = sight.distanceTo(bounds);
@@ -187,7 +192,7 @@ void SceneRenderer::drawPieces(std::span<const Piece> alike) {
 }
 
 Material SceneRenderer::skyMaterial() const {
-    return {.texture = qualityLevel() > Quality_Low ? engine::environment().clouds : Texture(),
+    return {.texture = qualityLevel() != Quality_Low ? engine::environment().clouds : Texture(),
             .doubleSided = true};
 }
 

@@ -159,7 +159,7 @@ Fog& fog() {
     return currentFog;
 }
 void setQualityLevel(int level) {
-    currentQuality = std::clamp<int>(level, Quality_Low, Quality_Best);
+    currentQuality = std::clamp<int>(level, Quality_Best, Quality_Low);
 }
 int qualityLevel() {
     return currentQuality;
