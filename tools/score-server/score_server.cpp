@@ -34,6 +34,12 @@ std::string lowercase(std::string_view text) {
     return lower;
 }
 
+/// Whether a field's name is `lower`, in any case.
+bool isNamed(std::string_view name, std::string_view lower) {
+    return std::ranges::equal(name, lower,
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
+}
+
 /// The path and query of a target, also of one in absolute form ("http://host/path?query").
 std::string_view originForm(std::string_view target) {
     if (target.starts_with('/')) return target;
@@ -81,8 +87,8 @@ HeadFields headFields(MHD_Connection* connection) {
             fields.sound =
                 fields.sound && isToken(name) &&
                 !hasControlBytes(std::string_view(value ? value : "", value ? valueSize : 0), true);
-            fields.hosts += lowercase(name) == "host";
-            fields.lengths += lowercase(name) == "content-length";
+            fields.hosts += isNamed(name, "host");
+            fields.lengths += isNamed(name, "content-length");
             return MHD_YES;
         },
         &fields);
