@@ -480,21 +480,23 @@ Ending runProgram(const std::filesystem::path& folder, int port, std::chrono::se
 }
 
 TEST_F(ServerProgramTest, RefusesToStartOnAFileThatAnotherProgramHolds) {
-    platform::local::ScoreKeeper(database, kSalt, {}, {}).record("3000", 0, 9'000'000, 0, "Kept");
     std::ofstream(folder.path / "config.json") << fmt::format(R"({{"scoreSalt": "{}"}})", kSalt);
-    OutsideTransaction other(database,
-                             "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; "
-                             "UPDATE scores SET score = 1 WHERE player = '3000'");
-    ASSERT_TRUE(other.isHolding());
+    // The first holds it as a rollback journal's writer does; the second writes in the log.
+    for (const char* holding : {"PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; "
+                                "UPDATE scores SET score = 1 WHERE player = '3000'",
+                                "BEGIN EXCLUSIVE; UPDATE scores SET score = 1 WHERE player = '3000'"}) {
+        platform::local::ScoreKeeper(database, kSalt, {}, {}).record("3000", 0, 9'000'000, 0, "Kept");
+        OutsideTransaction other(database, holding);
+        ASSERT_TRUE(other.isHolding()) << holding;
 
-    const Clock::time_point started = Clock::now();
-    const Ending ending = runProgram(folder.path, port, 20s);
-    EXPECT_EQ(ending.status, 1) << ending.said;
-    EXPECT_THAT(ending.said, testing::HasSubstr("another program holds it"));
-    EXPECT_THAT(ending.said, testing::HasSubstr("does not start"));
-    EXPECT_LT(Milliseconds(Clock::now() - started).count(), 10'000);
+        const Clock::time_point started = Clock::now();
+        const Ending ending = runProgram(folder.path, port, 20s);
+        EXPECT_EQ(ending.status, 1) << holding << "\n" << ending.said;
+        EXPECT_THAT(ending.said, testing::HasSubstr("another program holds it")) << holding;
+        EXPECT_THAT(ending.said, testing::HasSubstr("does not start")) << holding;
+        EXPECT_LT(Milliseconds(Clock::now() - started).count(), 10'000) << holding;
+    }
 
-    other.stop();
     start();
     EXPECT_THAT(rowOf("3000", exchange(listRequest("3000"))),
                 testing::ElementsAre("3000", "9000000", "0", "1", "Kept"));

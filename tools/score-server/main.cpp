@@ -67,13 +67,12 @@ int main(int argc, char** argv) {
     const sigset_t signals = stoppingSignals();
     raiseDescriptorLimit();
     ScoreServer server(options["--db"], salt);
-    if (!server.reachesTheFile())
+    if (!server.reachesTheFile() || !server.isWorking())
         return fail(
-            fmt::format("{} cannot be written: another program holds it, or it is damaged and "
-                        "cannot be moved aside. Scores posted now would be lost, so the server "
-                        "does not start.",
+            fmt::format("{} cannot be written: another program holds it, the disk is full or read-only, "
+                        "or the file is damaged and cannot be moved aside. Scores posted now would be "
+                        "lost, so the server does not start.",
                         options["--db"]));
-    if (!server.isWorking()) return fail(fmt::format("Cannot keep scores in {}.", options["--db"]));
     if (!server.start(options["--listen"], port))
         return fail(fmt::format("Cannot listen on {}:{}.", options["--listen"], port));
     fmt::print(stderr, "Serving scores on http://{}:{}\n", options["--listen"], port);
