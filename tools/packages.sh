@@ -5,6 +5,7 @@ BUILD_PACKAGES=(
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
     libglm-dev libtinygltf-dev libstb-dev libpng-dev libfreetype-dev libvorbis-dev
     libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libpugixml-dev libsqlite3-dev libfmt-dev
+    libmicrohttpd-dev
 )
 
 FONT_PACKAGES=(

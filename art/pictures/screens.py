@@ -17,7 +17,12 @@ CREDITS = (
     (symbols.MUSIC, ("FluidSynth, FluidR3 GM (MIT)",)),
     (
         symbols.gear(),
-        ("SDL, Ogg Vorbis, FreeType, GLM,", "TinyGLTF, stb, libpng, libcurl,", "SQLite, pugixml, nlohmann/json, fmt"),
+        (
+            "SDL, Ogg Vorbis, FreeType, GLM,",
+            "TinyGLTF, stb, libpng, libcurl,",
+            "SQLite, pugixml, nlohmann/json, fmt,",
+            "GNU libmicrohttpd",
+        ),
     ),
 )
 

@@ -7,10 +7,14 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sqlite3.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <condition_variable>
+#include <csignal>
 #include <deque>
 #include <fstream>
 #include <optional>
@@ -40,7 +44,11 @@ struct Reply {
 /// One connection, sending as the game's HTTP client does: each request in one piece.
 class Client {
 public:
-    explicit Client(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// From 127.0.0.`host`.
+    explicit Client(int port, int host = 1) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in from = loopback(0);
+        from.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + host);
+        EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
         const sockaddr_in address = loopback(port);
         EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         const int yes = 1;
@@ -157,9 +165,10 @@ protected:
 
 TEST_F(ServerProgramTest, AnswersAtOnceWhileTwoHundredClientsTrickleTheirRequests) {
     start();
+    // From addresses of their own, as many from each as the server lets one address have.
     std::deque<Client> slowClients;
     for (int i = 0; i < 200; ++i) {
-        slowClients.emplace_back(port);
+        slowClients.emplace_back(port, 2 + i / 50);
         ASSERT_TRUE(slowClients.back().send(
             fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Wait: ", platform::kScoreServicePath)));
     }
@@ -263,41 +272,35 @@ class RunningServer {
 public:
     RunningServer(const std::filesystem::path& database, ScoreServer::Limits limits)
         : server_(database, kSalt, limits) {
-        EXPECT_TRUE(server_.bind("127.0.0.1", 0));
-        serving_ = std::thread([this] { server_.serve(); });
-    }
-    ~RunningServer() {
-        server_.stop();
-        serving_.join();
+        EXPECT_TRUE(server_.start("127.0.0.1", 0));
     }
 
     int port() const { return server_.port(); }
 
 private:
     ScoreServer server_;
-    std::thread serving_;
 };
 
-TEST(ScoreServer, ClosesAConnectionThatTakesLongerThanItsLimitToSendARequest) {
+TEST(ScoreServer, ClosesAConnectionThatFallsSilentForLongerThanItsLimit) {
     TemporaryFolder folder;
-    const RunningServer server(folder.path / "scores.db", {.requestTime = 1500ms});
+    const RunningServer server(folder.path / "scores.db", {.silence = 1s});
 
     Client idle(server.port()), trickling(server.port()), busy(server.port());
     ASSERT_TRUE(trickling.send("POST / HTTP/1.1\r\n"));
-    // Each reply gives the busy connection the whole limit again.
     for (int i = 0; i < 12; ++i) {
         ASSERT_TRUE(busy.send(listRequest("5555")));
         ASSERT_TRUE(busy.reply()) << i;
-        trickling.send("X");
+        ASSERT_TRUE(trickling.send("X"));
         std::this_thread::sleep_for(250ms);
         if (i == 1) {
             EXPECT_FALSE(idle.isClosed());
-            EXPECT_FALSE(trickling.isClosed());
         }
     }
+    EXPECT_TRUE(idle.isClosed(0ms)) << "idle for 3 s";
+    EXPECT_FALSE(trickling.isClosed());
     EXPECT_FALSE(busy.isClosed());
-    EXPECT_TRUE(idle.isClosed(2000ms));
-    EXPECT_TRUE(trickling.isClosed(2000ms));
+    EXPECT_TRUE(trickling.isClosed(3000ms));
+    EXPECT_TRUE(busy.isClosed(3000ms));
 }
 
 TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
@@ -305,6 +308,8 @@ TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
     const RunningServer server(folder.path / "scores.db", {});
     const std::string list = listRequest("5555"), fields = "mode=4&uid=0&gametype=0&installid=5555";
     const std::string awaitingGoOn = formPost(fields, "Expect: 100-continue\r\n");
+    std::string chunksOf12kB;
+    for (int i = 0; i < 3; ++i) chunksOf12kB += "1000\r\n" + std::string(4096, 'a') + "\r\n";
     struct Case {
         std::string request;
         std::vector<int> statuses;
@@ -318,10 +323,15 @@ TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
         {formPost(fields, "Connection: close\r\n"), {200}, false},
         {awaitingGoOn.substr(0, awaitingGoOn.size() - fields.size()), {100, 200}, true, fields},
         {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", {404}, true},
-        {"POST / HTTP/1.1\r\nContent-Length: 9000\r\n\r\n", {413}, false},
-        {"POST / HTTP/1.1\r\nX: " + std::string(9000, 'x') + "\r\n\r\n", {431}, false},
-        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", {501}, false},
-        {"POST / HTTP/2.0\r\n\r\n", {505}, false},
+        {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 9000\r\n\r\n", {413}, false},
+        {formPost(fields, "X: " + std::string(7000, 'x') + "\r\n"), {200}, true},
+        {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nX: " + std::string(12000, 'x') + "\r\n\r\n", {431}, false},
+        {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunksOf12kB +
+             "0\r\n\r\n",
+         {413},
+         false},
+        {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", {501}, false},
+        {"POST / HTTP/2.0\r\nHost: 127.0.0.1\r\n\r\n", {505}, false},
         {"POST /\r\n\r\n", {400}, false},
     };
     for (const Case& kase : kCases) {
@@ -335,6 +345,178 @@ TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
         EXPECT_EQ(statuses, kase.statuses) << kase.request.substr(0, 60);
         EXPECT_EQ(client.isClosed(100ms), !kase.staysOpen) << kase.request.substr(0, 60);
     }
+}
+
+TEST_F(ServerProgramTest, RefusesWhatHttpForbidsAndReadsWhatItAllows) {
+    start();
+    using namespace std::string_literals;
+    const std::string fields = "mode=4&uid=0&gametype=0&installid=5555";
+    const std::string list = listRequest("5555"), path = platform::kScoreServicePath;
+    const std::string head = list.substr(0, list.size() - fields.size());
+    const auto withField = [&](const std::string& line) {
+        return platform::replaced(list, "Host: 127.0.0.1\r\n", "Host: 127.0.0.1\r\n" + line + "\r\n");
+    };
+    struct Case {
+        const char* fault;
+        std::string request;
+        int status;
+        std::string sentAfterAPause = "";
+    };
+    const Case kCases[] = {
+        {"two lengths", withField("Content-Length: 0"), 400},
+        {"a vertical tab before a colon", platform::replaced(list, "Content-Length:", "Content-Length\v:"),
+         400},
+        {"a control byte in the method", platform::replaced(list, "POST", "PO\x01ST"), 400},
+        {"a control byte in the target", platform::replaced(list, path, path + "\x7F"), 400},
+        {"a control byte in a field name", withField("X-\x01Game: 1"), 400},
+        {"a NUL in a field name", withField("X-\0Game: 1"s), 400},
+        {"a CR alone in a field", withField("X-Game: 1\rContent-Length: 0"), 400},
+        {"no host", platform::replaced(list, "Host: 127.0.0.1\r\n", ""), 400},
+        {"two hosts", withField("Host: 127.0.0.2"), 400},
+        {"an absolute target", platform::replaced(list, "POST /", "POST http://127.0.0.1/"), 200},
+        {"a chunked body",
+         fmt::format(
+             "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+             "Transfer-Encoding: chunked\r\n\r\n5\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\n",
+             path, fields.substr(0, 5), fields.size() - 5, fields.substr(5)),
+         200},
+        {"HTTP/1.0 that expects to be told to go on",
+         platform::replaced(platform::replaced(head, "HTTP/1.1", "HTTP/1.0"),
+                            "Host:", "Expect: 100-continue\r\nHost:"),
+         200, fields},
+    };
+    for (const Case& kase : kCases) {
+        Client client(port);
+        ASSERT_TRUE(client.send(kase.request));
+        if (!kase.sentAfterAPause.empty()) {
+            EXPECT_FALSE(client.reply(300ms)) << kase.fault << ": nothing is due before the body";
+            ASSERT_TRUE(client.send(kase.sentAfterAPause));
+        }
+        const std::optional<Reply> reply = client.reply();
+        ASSERT_TRUE(reply) << kase.fault;
+        EXPECT_EQ(reply->status, kase.status) << kase.fault;
+        if (kase.status == 200) {
+            EXPECT_THAT(reply->body, testing::StartsWith("0\n0\n1 ")) << kase.fault;
+        } else {
+            EXPECT_TRUE(client.isClosed(1000ms)) << kase.fault << ": the rest is not to be read as a request";
+        }
+    }
+}
+
+/// Another program that holds the file in a transaction of its own, as an SQLite shell left in one
+/// does, until it is told to stop.
+class OutsideTransaction {
+public:
+    OutsideTransaction(const std::filesystem::path& file, const char* sql) {
+        int ready[2];
+        if (pipe(ready) != 0 || pipe(stop_) != 0) throw std::runtime_error("no pipe");
+        std::fflush(nullptr);
+        child_ = fork();
+        if (child_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(stop_[1]);
+            sqlite3* database = nullptr;
+            const bool holding = sqlite3_open(file.c_str(), &database) == SQLITE_OK &&
+                                 sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (!holding || write(ready[1], "!", 1) != 1) _exit(1);
+            char byte;
+            [[maybe_unused]] const ssize_t stopped = read(stop_[0], &byte, 1);
+            _exit(sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1);
+        }
+        close(ready[1]);
+        close(stop_[0]);
+        char byte = 0;
+        holding_ = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+    }
+    OutsideTransaction(const OutsideTransaction&) = delete;
+    ~OutsideTransaction() { stop(); }
+
+    bool isHolding() const { return holding_; }
+
+    void stop() {
+        if (child_ < 0) return;
+        close(stop_[1]);
+        waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+
+private:
+    pid_t child_ = -1;
+    int stop_[2] = {-1, -1};
+    bool holding_ = false;
+};
+
+/// How the score-server program ended, and what it said.
+struct Ending {
+    std::optional<int> status;  ///< nothing if it was still running after the time given
+    std::string said;
+};
+
+Ending runProgram(const std::filesystem::path& folder, int port, std::chrono::seconds most) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("score-server");
+    const std::filesystem::path said = folder / "said.txt";
+    std::fflush(nullptr);
+    const pid_t process = fork();
+    if (process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (!freopen(said.c_str(), "w", stderr)) _exit(EXIT_FAILURE);
+        execl(program.c_str(), program.c_str(), "--port", std::to_string(port).c_str(), "--db",
+              (folder / "scores.db").c_str(), "--config", (folder / "config.json").c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    Ending ending;
+    int status = 0;
+    for (const auto deadline = Clock::now() + most; Clock::now() < deadline && !ending.status;
+         std::this_thread::sleep_for(50ms))
+        if (waitpid(process, &status, WNOHANG) == process) ending.status = WEXITSTATUS(status);
+    if (!ending.status) {
+        kill(process, SIGTERM);
+        waitpid(process, nullptr, 0);
+    }
+    std::ifstream text(said);
+    ending.said.assign(std::istreambuf_iterator<char>(text), {});
+    return ending;
+}
+
+TEST_F(ServerProgramTest, RefusesToStartOnAFileThatAnotherProgramHolds) {
+    std::ofstream(folder.path / "config.json") << fmt::format(R"({{"scoreSalt": "{}"}})", kSalt);
+    // The first holds it as a rollback journal's writer does; the second writes in the log.
+    for (const char* holding : {"PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; "
+                                "UPDATE scores SET score = 1 WHERE player = '3000'",
+                                "BEGIN EXCLUSIVE; UPDATE scores SET score = 1 WHERE player = '3000'"}) {
+        platform::local::ScoreKeeper(database, kSalt, {}, {}).record("3000", 0, 9'000'000, 0, "Kept");
+        OutsideTransaction other(database, holding);
+        ASSERT_TRUE(other.isHolding()) << holding;
+
+        const Clock::time_point started = Clock::now();
+        const Ending ending = runProgram(folder.path, port, 20s);
+        EXPECT_EQ(ending.status, 1) << holding << "\n" << ending.said;
+        EXPECT_THAT(ending.said, testing::HasSubstr("another program holds it")) << holding;
+        EXPECT_THAT(ending.said, testing::HasSubstr("does not start")) << holding;
+        EXPECT_LT(Milliseconds(Clock::now() - started).count(), 10'000) << holding;
+    }
+
+    start();
+    EXPECT_THAT(rowOf("3000", exchange(listRequest("3000"))),
+                testing::ElementsAre("3000", "9000000", "0", "1", "Kept"));
+}
+
+TEST_F(ServerProgramTest, RefusesPostsThatItCannotKeepWhileAnotherProgramWrites) {
+    start();
+    {
+        OutsideTransaction other(database, "BEGIN EXCLUSIVE; CREATE TABLE outside (x)");
+        ASSERT_TRUE(other.isHolding());
+        EXPECT_EQ(exchange(scorePost("3001", 9'000'000, "Lost")).value_or(Reply{}).body, "1");
+    }
+    EXPECT_THAT(rowOf("3001", exchange(listRequest("3001"))), testing::IsEmpty());
+    EXPECT_EQ(exchange(scorePost("3001", 9'000'000, "Kept")).value_or(Reply{}).body, "0");
+
+    program.reset();
+    platform::Database stored(database);
+    const auto rows = stored.query("SELECT score, name FROM scores WHERE player = '3001'");
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->front().bytes(1), "Kept");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -22,6 +24,28 @@ std::string readSalt(const std::string& configFile) {
     return salt != config.end() && salt->is_string() ? salt->get<std::string>() : "";
 }
 
+/// As many connections as the system lets the process have.
+void raiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// Blocks the signals that stop the server, so that only `waitForStop` sees them.
+sigset_t stoppingSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, signal);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void waitForStop(const sigset_t& signals) {
+    int signal = 0;
+    while (sigwait(&signals, &signal) != 0) continue;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,11 +63,20 @@ int main(int argc, char** argv) {
     const std::string salt = readSalt(options["--config"]);
     if (salt.empty()) return fail(fmt::format("{} gives no scoreSalt.", options["--config"]));
 
+    // Threads started from here on inherit the blocked signals.
+    const sigset_t signals = stoppingSignals();
+    raiseDescriptorLimit();
     ScoreServer server(options["--db"], salt);
-    if (!server.isWorking()) return fail(fmt::format("Cannot keep scores in {}.", options["--db"]));
-    if (!server.bind(options["--listen"], port))
+    if (!server.reachesTheFile() || !server.isWorking())
+        return fail(
+            fmt::format("{} cannot be written: another program holds it, the disk is full or read-only, "
+                        "or the file is damaged and cannot be moved aside. Scores posted now would be "
+                        "lost, so the server does not start.",
+                        options["--db"]));
+    if (!server.start(options["--listen"], port))
         return fail(fmt::format("Cannot listen on {}:{}.", options["--listen"], port));
     fmt::print(stderr, "Serving scores on http://{}:{}\n", options["--listen"], port);
-    server.serve();
+    waitForStop(signals);
+    server.stop();
     return 0;
 }

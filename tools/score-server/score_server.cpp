@@ -1,217 +1,251 @@
 #include "score-server/score_server.h"
 
-#include <fcntl.h>
+#include <microhttpd.h>
 #include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdint>
-#include <system_error>
-#include <vector>
+#include <cctype>
+#include <iterator>
 
 #include "core/virtual_players.h"
 #include "platform/score_service.h"
+#include "platform/text.h"
 #include "score-server/form_fields.h"
-#include "score-server/http_requests.h"
-
-using score_server::Reading;
 
 namespace {
 
-constexpr std::size_t kReceivedAtOnce = 16384;
-/// Kept free for the database, its journal and the listener.
+/// Kept free for the database, its journal, the listener and the library's own.
 constexpr rlim_t kSpareFiles = 32;
-/// After the process has run out of descriptors, accepting waits this long for some to be freed.
-constexpr std::chrono::milliseconds kAcceptPause{100};
-
-std::size_t descriptorsAllowed() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
-    return limit.rlim_cur > kSpareFiles ? limit.rlim_cur - kSpareFiles : 1;
-}
 
 constexpr std::string_view kFormMediaType = "application/x-www-form-urlencoded";
 
+unsigned descriptorsAllowed() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return UINT32_MAX;
+    return static_cast<unsigned>(
+        std::min<rlim_t>(limit.rlim_cur > kSpareFiles ? limit.rlim_cur - kSpareFiles : 1, UINT32_MAX));
+}
+
+std::string lowercase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+/// Whether a field's name is `lower`, in any case.
+bool isNamed(std::string_view name, std::string_view lower) {
+    return std::ranges::equal(name, lower,
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
+}
+
+/// The path and query of a target, also of one in absolute form ("http://host/path?query").
+std::string_view originForm(std::string_view target) {
+    if (target.starts_with('/')) return target;
+    const std::size_t scheme = target.find("://");
+    if (scheme == std::string_view::npos) return target;
+    const std::size_t path = target.find_first_of("/?", scheme + 3);
+    return path == std::string_view::npos ? "/" : target.substr(path);
+}
+
+/// The value of a field of the request's header, or "" when it has none.
+std::string_view field(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
+
+/// A name of a method or of a header field.
+bool isToken(std::string_view text) {
+    constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::ranges::all_of(text, [&](unsigned char c) {
+        return std::isalnum(c) || kMarks.find(static_cast<char>(c)) != std::string_view::npos;
+    });
+}
+
+/// Control bytes, a CR among them, have no place in a target or a field's value; a tab may stand
+/// between the words of a value.
+bool hasControlBytes(std::string_view text, bool tabAllowed) {
+    return std::ranges::any_of(
+        text, [&](unsigned char c) { return (c < ' ' && !(tabAllowed && c == '\t')) || c == 0x7F; });
+}
+
+/// The header as the library has read it.
+struct HeadFields {
+    int hosts = 0, lengths = 0;
+    bool sound = true;
+};
+
+HeadFields headFields(MHD_Connection* connection) {
+    HeadFields fields;
+    MHD_get_connection_values_n(
+        connection, MHD_HEADER_KIND,
+        [](void* reading, MHD_ValueKind, const char* key, std::size_t keySize, const char* value,
+           std::size_t valueSize) {
+            auto& fields = *static_cast<HeadFields*>(reading);
+            const std::string_view name(key ? key : "", key ? keySize : 0);
+            fields.sound =
+                fields.sound && isToken(name) &&
+                !hasControlBytes(std::string_view(value ? value : "", value ? valueSize : 0), true);
+            fields.hosts += isNamed(name, "host");
+            fields.lengths += isNamed(name, "content-length");
+            return MHD_YES;
+        },
+        &fields);
+    return fields;
+}
+
+/// What the library lets through that HTTP/1.1 does not allow. 0 when the head is sound.
+unsigned headFault(MHD_Connection* connection, std::string_view method, std::string_view target,
+                   std::string_view version) {
+    const HeadFields fields = headFields(connection);
+    if (!isToken(method) || target.empty() || target.find(' ') != std::string_view::npos ||
+        hasControlBytes(target, false) || !fields.sound || fields.lengths > 1)
+        return MHD_HTTP_BAD_REQUEST;
+    if (version == MHD_HTTP_VERSION_1_1 && fields.hosts != 1) return MHD_HTTP_BAD_REQUEST;
+    const std::string coding = lowercase(field(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING));
+    // Without chunked as its last coding, the body's end cannot be told.
+    if (!coding.empty() && coding != "chunked")
+        return coding.ends_with("chunked") ? MHD_HTTP_NOT_IMPLEMENTED : MHD_HTTP_BAD_REQUEST;
+    return 0;
+}
+
+bool reply(MHD_Connection* connection, unsigned status, std::string_view body, bool closes = false) {
+    MHD_Response* response =
+        MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+    if (!response) return false;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
+    if (closes) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result queued = MHD_queue_response(connection, status, response);
+    MHD_destroy_response(response);
+    return queued == MHD_YES;
+}
+
 }  // namespace
 
-ScoreServer::Descriptor& ScoreServer::Descriptor::operator=(Descriptor&& other) noexcept {
-    std::swap(descriptor_, other.descriptor_);
-    return *this;
-}
+struct ScoreServer::Exchange {
+    std::string target;  ///< as the client sent it
+    std::string body;
+    std::size_t received = 0;  ///< of the body
+    bool headerTaken = false;
+};
 
-ScoreServer::Descriptor::~Descriptor() {
-    if (descriptor_ >= 0) close(descriptor_);
-}
+struct ScoreServer::Callbacks {
+    static void onConnection(void* server, MHD_Connection* connection, void** socketContext,
+                             MHD_ConnectionNotificationCode code) {
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            *socketContext = new ScoreServer::Exchange;
+            const int unread = static_cast<ScoreServer*>(server)->limits_.unreadReplies;
+            const MHD_ConnectionInfo* info =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            if (info) setsockopt(info->connect_fd, SOL_SOCKET, SO_SNDBUF, &unread, sizeof unread);
+        }
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) delete static_cast<ScoreServer::Exchange*>(*socketContext);
+    }
+
+    /// Called with each request line as it was received, before the library decodes it.
+    static void* onRequestLine(void*, const char* target, MHD_Connection* connection) {
+        const MHD_ConnectionInfo* info =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        auto& exchange = *static_cast<ScoreServer::Exchange*>(info->socket_context);
+        exchange = ScoreServer::Exchange{.target = target};
+        return &exchange;
+    }
+
+    static MHD_Result onRequest(void* server, MHD_Connection* connection, const char*, const char* method,
+                                const char* version, const char* upload, std::size_t* uploadSize,
+                                void** requestContext) {
+        const std::string_view received(upload ? upload : "", *uploadSize);
+        return static_cast<ScoreServer*>(server)->take(connection, method, version, received, uploadSize,
+                                                       *static_cast<Exchange*>(*requestContext))
+                   ? MHD_YES
+                   : MHD_NO;
+    }
+};
 
 ScoreServer::ScoreServer(const std::filesystem::path& database, std::string salt, Limits limits)
     : limits_(limits),
       keeper_(std::filesystem::absolute(database), std::move(salt),
-              VirtualPlayers::CHASE_GLOBAL_VIRTUAL_NAMES, VirtualPlayers::MISSION_GLOBAL_VIRTUAL_NAMES) {
-    limits_.mostConnections = std::min(limits_.mostConnections, descriptorsAllowed());
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) throw std::system_error(errno, std::system_category());
-    wakeUpEnd_ = Descriptor(ends[0]);
-    wakeUpStart_ = Descriptor(ends[1]);
-}
+              VirtualPlayers::CHASE_GLOBAL_VIRTUAL_NAMES, VirtualPlayers::MISSION_GLOBAL_VIRTUAL_NAMES),
+      daemon_(nullptr, MHD_stop_daemon) {}
 
 ScoreServer::ScoreServer(const std::filesystem::path& database, std::string salt)
     : ScoreServer(database, std::move(salt), Limits{}) {}
 
 ScoreServer::~ScoreServer() = default;
 
-bool ScoreServer::bind(const std::string& address, int port) {
+bool ScoreServer::start(const std::string& address, int port) {
     const addrinfo hints{
         .ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
     if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
-    for (const addrinfo* candidate = found; candidate && listener_.get() < 0;
-         candidate = candidate->ai_next) {
-        Descriptor socket(::socket(candidate->ai_family,
-                                   candidate->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                                   candidate->ai_protocol));
-        const int yes = 1;
-        setsockopt(socket.get(), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        if (::bind(socket.get(), candidate->ai_addr, candidate->ai_addrlen) == 0 &&
-            listen(socket.get(), SOMAXCONN) == 0)
-            listener_ = std::move(socket);
+    for (const addrinfo* candidate = found; candidate && !daemon_; candidate = candidate->ai_next) {
+        if (candidate->ai_family != AF_INET && candidate->ai_family != AF_INET6) continue;
+        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL |
+                               (candidate->ai_family == AF_INET6 ? MHD_USE_IPv6 : 0);
+        daemon_.reset(MHD_start_daemon(
+            flags, static_cast<std::uint16_t>(port), nullptr, nullptr, &Callbacks::onRequest, this,
+            MHD_OPTION_SOCK_ADDR, candidate->ai_addr,                                          //
+            MHD_OPTION_LISTEN_BACKLOG_SIZE, limits_.waitingConnections,                        //
+            MHD_OPTION_CONNECTION_LIMIT, std::min(limits_.connections, descriptorsAllowed()),  //
+            MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.connectionsPerAddress,                 //
+            MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits_.silence.count()),     //
+            MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits_.memoryPerConnection,                   //
+            MHD_OPTION_STRICT_FOR_CLIENT, 1,                                                   //
+            MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::onConnection, this,                      //
+            MHD_OPTION_URI_LOG_CALLBACK, &Callbacks::onRequestLine, nullptr,                   //
+            MHD_OPTION_END));
     }
     freeaddrinfo(found);
-    return listener_.get() >= 0;
+    return daemon_ != nullptr;
 }
 
 int ScoreServer::port() const {
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    if (getsockname(listener_.get(), reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
-    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
-    return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    if (!daemon_) return 0;
+    const MHD_DaemonInfo* info = MHD_get_daemon_info(daemon_.get(), MHD_DAEMON_INFO_BIND_PORT);
+    return info ? info->port : 0;
 }
 
 void ScoreServer::stop() {
-    [[maybe_unused]] const ssize_t written = write(wakeUpStart_.get(), "", 1);
+    daemon_.reset();
 }
 
-void ScoreServer::serve() {
-    std::vector<pollfd> waits;
-    for (;;) {
-        const bool accepting = Clock::now() >= acceptPausedUntil_;
-        waits = {{.fd = wakeUpEnd_.get(), .events = POLLIN},
-                 {.fd = accepting ? listener_.get() : -1, .events = POLLIN}};
-        for (const auto& [descriptor, connection] : connections_)
-            waits.push_back({.fd = descriptor,
-                             .events = static_cast<short>(connection.unsent.empty() ? POLLIN : POLLOUT)});
-        if (poll(waits.data(), waits.size(), millisecondsToWait(Clock::now())) < 0 && errno != EINTR)
-            throw std::system_error(errno, std::system_category());
-        if (waits[0].revents != 0) return;
-
-        const Clock::time_point now = Clock::now();
-        if (waits[1].revents != 0) acceptConnections(now);
-        for (auto wait = waits.begin() + 2; wait != waits.end(); ++wait) {
-            Connection& connection = connections_.at(wait->fd);
-            if (wait->revents & POLLOUT) {
-                send(connection);
-                answerReceived(connection, now);
-            } else if (wait->revents != 0) {
-                receive(connection, now);
-            }
+bool ScoreServer::take(MHD_Connection* connection, std::string_view method, std::string_view version,
+                       std::string_view upload, std::size_t* uploadSize, Exchange& exchange) {
+    if (!exchange.headerTaken) {
+        exchange.headerTaken = true;
+        if (const unsigned fault = headFault(connection, method, exchange.target, version))
+            return reply(connection, fault, "", true);
+        const auto length = platform::parseInt(field(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
+        if (length && static_cast<std::size_t>(*length) > limits_.largestBody)
+            return reply(connection, MHD_HTTP_CONTENT_TOO_LARGE, "", true);
+        return true;
+    }
+    if (!upload.empty()) {
+        *uploadSize = 0;
+        exchange.received += upload.size();
+        // A body sent in chunks gives no length beforehand. The reply can only be given once it has
+        // been read; one that goes on well past the limit is cut off.
+        if (exchange.received > limits_.largestBody) {
+            exchange.body = {};
+            return exchange.received <= 2 * limits_.largestBody;
         }
-        std::erase_if(connections_, [&](const auto& entry) {
-            return entry.second.finished || entry.second.deadline <= now;
-        });
+        exchange.body += upload;
+        return true;
     }
-}
+    if (exchange.received > limits_.largestBody)
+        return reply(connection, MHD_HTTP_CONTENT_TOO_LARGE, "", true);
 
-int ScoreServer::millisecondsToWait(Clock::time_point now) const {
-    Clock::time_point wakeUp = Clock::time_point::max();
-    for (const auto& [descriptor, connection] : connections_) wakeUp = std::min(wakeUp, connection.deadline);
-    if (now < acceptPausedUntil_) wakeUp = std::min(wakeUp, acceptPausedUntil_);
-    if (wakeUp == Clock::time_point::max()) return -1;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeUp - now);
-    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(wait.count(), 0, INT32_MAX));
-}
-
-void ScoreServer::acceptConnections(Clock::time_point now) {
-    for (;;) {
-        Descriptor socket(accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-        if (socket.get() < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK) acceptPausedUntil_ = now + kAcceptPause;
-            return;
-        }
-        if (connections_.size() >= limits_.mostConnections) continue;
-        // Each reply goes out in one piece, so nothing is gained by holding back a small one.
-        const int yes = 1;
-        setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        const int descriptor = socket.get();
-        connections_.emplace(descriptor,
-                             Connection{.socket = std::move(socket), .deadline = now + limits_.requestTime});
-    }
-}
-
-void ScoreServer::receive(Connection& connection, Clock::time_point now) {
-    char bytes[kReceivedAtOnce];
-    const ssize_t count = recv(connection.socket.get(), bytes, sizeof bytes, 0);
-    if (count < 0) {
-        connection.finished = errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
-        return;
-    }
-    connection.received.append(bytes, count);
-    answerReceived(connection, now);
-    // A client that has stopped sending still gets the replies to what it sent in full.
-    if (count == 0) {
-        connection.closesWhenSent = true;
-        connection.finished = connection.unsent.empty();
-    }
-}
-
-void ScoreServer::answerReceived(Connection& connection, Clock::time_point now) {
-    while (connection.unsent.empty() && !connection.closesWhenSent && !connection.finished) {
-        const Reading reading = score_server::readRequest(connection.received);
-        if (reading.stage == Reading::Stage::Incomplete) {
-            if (!reading.awaitsContinue || connection.continueSent) return;
-            connection.unsent = score_server::kContinue;
-            connection.continueSent = true;
-        } else if (reading.stage == Reading::Stage::Refused) {
-            connection.unsent = score_server::replyText(reading.status, "", false);
-            connection.closesWhenSent = true;
-        } else {
-            const auto [status, body] = answer(reading.request);
-            connection.unsent = score_server::replyText(status, body, reading.request.keepAlive);
-            connection.closesWhenSent = !reading.request.keepAlive;
-            connection.received.erase(0, reading.size);
-            connection.continueSent = false;
-            connection.deadline = now + limits_.requestTime;
-        }
-        send(connection);
-    }
-}
-
-void ScoreServer::send(Connection& connection) {
-    while (!connection.unsent.empty()) {
-        const ssize_t count =
-            ::send(connection.socket.get(), connection.unsent.data(), connection.unsent.size(), MSG_NOSIGNAL);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            connection.finished = errno != EAGAIN && errno != EWOULDBLOCK;
-            return;
-        }
-        connection.unsent.erase(0, count);
-    }
-    if (connection.closesWhenSent) connection.finished = true;
-}
-
-std::pair<int, std::string> ScoreServer::answer(const score_server::Request& request) {
-    if (request.method != "POST" || request.path != platform::kScoreServicePath)
-        return {score_server::kNotFound, ""};
-    platform::http::Form form = score_server::decodeForm(request.query);
-    if (request.mediaType == kFormMediaType)
-        std::ranges::move(score_server::decodeForm(request.body), std::back_inserter(form));
+    const std::string_view target = originForm(exchange.target);
+    const std::size_t question = target.find('?');
+    if (method != MHD_HTTP_METHOD_POST || target.substr(0, question) != platform::kScoreServicePath)
+        return reply(connection, MHD_HTTP_NOT_FOUND, "");
+    platform::http::Form form =
+        score_server::decodeForm(question == std::string_view::npos ? "" : target.substr(question + 1));
+    const std::string_view mediaType = field(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
+    if (lowercase(platform::trimmed(mediaType.substr(0, mediaType.find(';')))) == kFormMediaType)
+        std::ranges::move(score_server::decodeForm(exchange.body), std::back_inserter(form));
+    exchange.body = {};
     // Names stored before they were checked may still hold what is not UTF-8.
-    return {score_server::kOk, score_server::validUtf8(keeper_.answer(form))};
+    return reply(connection, MHD_HTTP_OK, score_server::validUtf8(keeper_.answer(form)));
 }

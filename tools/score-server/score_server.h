@@ -1,27 +1,46 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "platform/local/score_keeper.h"
 
-namespace score_server {
-struct Request;
-}
+struct MHD_Connection;
+struct MHD_Daemon;
 
-/// The leaderboards over HTTP/1.1 (docs/score-service.md), on one thread that waits on all its
-/// connections at once, so that a connection that is slow to send its request holds up no other.
+/// The leaderboards over HTTP/1.1 (docs/score-service.md). GNU libmicrohttpd reads the requests and
+/// writes the replies, on one thread of its own that waits on all connections at once; the score
+/// keeper is used on that thread only.
 class ScoreServer {
 public:
+    /// What the server holds at once. A flood from some addresses leaves room for the others: no
+    /// address may take more than its share of the connections, a connection takes no more than
+    /// its memory, and one that goes quiet is closed.
     struct Limits {
-        /// From a connection's opening, or from its last reply, until its next request is in. A
-        /// connection that takes longer is closed.
-        std::chrono::milliseconds requestTime{10'000};
-        /// Connections beyond these, or beyond what the process may open, are closed as they come.
-        std::size_t mostConnections = 1000;
+        /// Connections beyond these wait with the system until one closes. Also bounded by the
+        /// descriptors that the process may open.
+        unsigned connections = 2000;
+        /// Beyond these, a new connection from the same address is closed as it comes.
+        unsigned connectionsPerAddress = 64;
+        /// A connection on which nothing is received or sent for this long is closed, whether it
+        /// is between requests or in the middle of one.
+        std::chrono::seconds silence{10};
+        /// Bytes for the request's line and header fields, as they are read, and the reply's header:
+        /// a header of a little over 9 kB is still read, a longer one gets 431.
+        std::size_t memoryPerConnection = 10 * 1024;
+        /// A larger form is refused with 413. The largest the game sends is a friends' list of
+        /// about 2 kB.
+        std::size_t largestBody = 8 * 1024;
+        /// Bytes of replies that the system holds for a connection while its client reads none of
+        /// them: a client that sends request after request without reading is held up after a few
+        /// dozen, and then falls silent.
+        int unreadReplies = 4 * 1024;
+        /// Connections that the system holds for the server before it takes them.
+        unsigned waitingConnections = 4096;
     };
 
     ScoreServer(const std::filesystem::path& database, std::string salt, Limits limits);
@@ -32,54 +51,30 @@ public:
 
     /// False when the file could not be set up.
     bool isWorking() const { return keeper_.isWorking(); }
+    /// False when the scores would be kept in memory only: another program held the file for
+    /// longer than a start waits, or it is damaged and could not be set aside.
+    bool reachesTheFile() const { return keeper_.reachesTheFile(); }
 
-    /// Port 0 takes any free port. False when the address cannot be had.
-    bool bind(const std::string& address, int port);
-    /// The port bound to, or 0.
+    /// Starts answering, on a thread of its own, requests to `address`:`port`. Port 0 takes any free
+    /// port. False when the address cannot be had.
+    bool start(const std::string& address, int port);
+    /// The port listened on, or 0.
     int port() const;
-
-    /// Answers requests until `stop`.
-    void serve();
-    /// May be called from any thread, also before `serve`, which then returns at once.
+    /// Closes every connection; what is under way is not answered.
     void stop();
 
 private:
-    using Clock = std::chrono::steady_clock;
+    /// What the library calls back.
+    struct Callbacks;
+    /// One connection's request under way.
+    struct Exchange;
 
-    /// Closes the file descriptor that it holds.
-    class Descriptor {
-    public:
-        explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
-        Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-        Descriptor& operator=(Descriptor&& other) noexcept;
-        ~Descriptor();
-        int get() const { return descriptor_; }
-
-    private:
-        int descriptor_;
-    };
-
-    struct Connection {
-        Descriptor socket;
-        Clock::time_point deadline;
-        std::string received;
-        std::string unsent;
-        bool continueSent = false;    ///< the client was told to go on with the present request's body
-        bool closesWhenSent = false;  ///< the client is done, or its request was refused
-        bool finished = false;
-    };
-
-    void acceptConnections(Clock::time_point now);
-    void receive(Connection& connection, Clock::time_point now);
-    void answerReceived(Connection& connection, Clock::time_point now);
-    void send(Connection& connection);
-    std::pair<int, std::string> answer(const score_server::Request& request);
-    int millisecondsToWait(Clock::time_point now) const;
+    /// Takes the next piece of a request: its header, a part of its body, or its end. False when the
+    /// connection is to be closed.
+    bool take(MHD_Connection* connection, std::string_view method, std::string_view version,
+              std::string_view upload, std::size_t* uploadSize, Exchange& exchange);
 
     Limits limits_;
     platform::local::ScoreKeeper keeper_;
-    Descriptor listener_;
-    Descriptor wakeUpEnd_, wakeUpStart_;
-    Clock::time_point acceptPausedUntil_;
-    std::map<int, Connection> connections_;
+    std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
 };

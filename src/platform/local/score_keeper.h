@@ -21,6 +21,9 @@ public:
 
     /// False when the file could not be set up.
     bool isWorking() const { return working_; }
+    /// False when the scores are kept in memory only, as the game does while another program holds
+    /// the file.
+    bool reachesTheFile() const { return database_.reachesTheFile(); }
 
     /// The reply's text. A request with any field out of order is refused and changes nothing.
     std::string answer(const http::Form& request);
