@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -40,6 +42,8 @@ public:
     /// A relative path lies in the data folder.
     explicit Database(const std::filesystem::path& file);
 
+    /// A statement is prepared once for each text and kept while the database is open, so the text
+    /// of a statement run often should not vary; its values go in `parameters`.
     bool execute(std::string_view sql, const std::vector<Value>& parameters = {});
     /// Nothing when the statement failed.
     std::optional<std::vector<Row>> query(std::string_view sql, const std::vector<Value>& parameters = {});
@@ -52,9 +56,19 @@ public:
 private:
     enum class Opening { Opened, Failed, Held, Damaged };
 
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
     Opening open(const std::filesystem::path& file);
+    /// The statement kept for `sql`, prepared now if it is not kept yet. Null when it cannot be.
+    sqlite3_stmt* statementFor(std::string_view sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    /// Declared after the connection, so that they are finalized before it closes.
+    std::unordered_map<std::string, Statement, TextHash, std::equal_to<>> statements_;
     bool reachesTheFile_ = false;
 };
 

@@ -14,13 +14,15 @@
 namespace platform {
 namespace {
 
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
 constexpr int kBusyMilliseconds = 200;
 /// How long a start waits for another program to let go of a file.
 constexpr auto kLockPatience = std::chrono::seconds(2);
 constexpr auto kLockRetryPause = std::chrono::milliseconds(2);
+/// Far more than the game and the score server use; a caller that builds its texts anew only
+/// starts the set over now and then.
+constexpr std::size_t kMostKeptStatements = 64;
 
 struct Binder {
     sqlite3_stmt* statement;
@@ -184,7 +186,7 @@ std::string Database::Row::bytes(std::size_t column) const {
     return blob ? blob->bytes : "";
 }
 
-Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close_v2) {
     const std::filesystem::path path = dataFolder() / file;
     switch (open(path)) {
         case Opening::Opened:
@@ -243,26 +245,45 @@ Database::Opening Database::open(const std::filesystem::path& file) {
     return Opening::Failed;
 }
 
+sqlite3_stmt* Database::statementFor(std::string_view sql) {
+    if (const auto kept = statements_.find(sql); kept != statements_.end()) return kept->second.get();
+    if (statements_.size() == kMostKeptStatements) statements_.clear();
+    sqlite3_stmt* prepared = nullptr;
+    // A kept statement is prepared again by SQLite itself when the tables it reads have changed.
+    if (sqlite3_prepare_v3(connection_.get(), sql.data(), static_cast<int>(sql.size()),
+                           SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) != SQLITE_OK ||
+        !prepared) {
+        sqlite3_finalize(prepared);
+        return nullptr;
+    }
+    return statements_.emplace(std::string(sql), Statement(prepared, sqlite3_finalize)).first->second.get();
+}
+
 std::optional<std::vector<Database::Row>> Database::query(std::string_view sql,
                                                           const std::vector<Value>& parameters) {
     if (!connection_) return std::nullopt;
-    sqlite3_stmt* prepared = nullptr;
-    int status =
-        sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
-    const Statement statement(prepared, sqlite3_finalize);
+    sqlite3_stmt* statement = statementFor(sql);
+    int status = statement ? SQLITE_OK : SQLITE_ERROR;
     for (std::size_t i = 0; i < parameters.size() && status == SQLITE_OK; ++i)
-        status = std::visit(Binder{prepared, static_cast<int>(i) + 1}, parameters[i]);
+        status = std::visit(Binder{statement, static_cast<int>(i) + 1}, parameters[i]);
 
     std::vector<Row> rows;
     if (status == SQLITE_OK) {
-        while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
             Row& row = rows.emplace_back();
-            for (int column = 0; column < sqlite3_column_count(prepared); ++column)
-                row.columns.push_back(readColumn(prepared, column));
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                row.columns.push_back(readColumn(statement, column));
         }
     }
-    if (status == SQLITE_DONE) return rows;
+    if (status == SQLITE_DONE) {
+        // The values are bound without copies, and a parameter left out next time must read as null.
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return rows;
+    }
     log(fmt::format("Database error: {} in \"{}\"", sqlite3_errmsg(connection_.get()), sql));
+    // A statement that failed is not trusted again: the next call prepares it afresh.
+    if (statement) statements_.erase(statements_.find(sql));
     return std::nullopt;
 }
 
