@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,8 @@ public:
         unsigned waitingConnections = 4096;
     };
 
+    /// Waits up to about 4 s for a file that another program holds, as long as a start of the
+    /// game's own database waits for one.
     ScoreServer(const std::filesystem::path& database, std::string salt, Limits limits);
     ScoreServer(const std::filesystem::path& database, std::string salt);
     ~ScoreServer();
@@ -50,10 +53,10 @@ public:
     ScoreServer& operator=(const ScoreServer&) = delete;
 
     /// False when the file could not be set up.
-    bool isWorking() const { return keeper_.isWorking(); }
+    bool isWorking() const { return keeper_->isWorking(); }
     /// False when the scores would be kept in memory only: another program held the file for
     /// longer than a start waits, or it is damaged and could not be set aside.
-    bool reachesTheFile() const { return keeper_.reachesTheFile(); }
+    bool reachesTheFile() const { return keeper_->reachesTheFile(); }
 
     /// Starts answering, on a thread of its own, requests to `address`:`port`. Port 0 takes any free
     /// port. False when the address cannot be had.
@@ -75,6 +78,6 @@ private:
               std::string_view upload, std::size_t* uploadSize, Exchange& exchange);
 
     Limits limits_;
-    platform::local::ScoreKeeper keeper_;
+    std::optional<platform::local::ScoreKeeper> keeper_;
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
 };
