@@ -311,6 +311,9 @@ TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
     const std::string awaitingGoOn = formPost(fields, "Expect: 100-continue\r\n");
     std::string chunksOf12kB;
     for (int i = 0; i < 3; ++i) chunksOf12kB += "1000\r\n" + std::string(4096, 'a') + "\r\n";
+    // More than the server reads at once, so that it sees them waiting.
+    std::string pipelined;
+    for (int i = 0; i < 100; ++i) pipelined += list;
     struct Case {
         std::string request;
         std::vector<int> statuses;
@@ -319,6 +322,7 @@ TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
     };
     const Case kCases[] = {
         {list + list, {200, 200}, true},
+        {pipelined, std::vector<int>(100, 200), true},
         {"\r\n" + platform::replaced(list, "\r\n", "\n"), {200}, true},
         {platform::replaced(list, "HTTP/1.1", "HTTP/1.0"), {200}, false},
         {formPost(fields, "Connection: close\r\n"), {200}, false},
