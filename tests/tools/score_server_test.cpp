@@ -311,6 +311,12 @@ TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
     const std::string awaitingGoOn = formPost(fields, "Expect: 100-continue\r\n");
     std::string chunksOf12kB;
     for (int i = 0; i < 3; ++i) chunksOf12kB += "1000\r\n" + std::string(4096, 'a') + "\r\n";
+    // Each field takes some memory besides its bytes.
+    const auto shortFields = [](int count) {
+        std::string lines;
+        for (int i = 0; i < count; ++i) lines += "X: a\r\n";
+        return lines;
+    };
     // More than the server reads at once, so that it sees them waiting.
     std::string pipelined;
     for (int i = 0; i < 100; ++i) pipelined += list;
@@ -329,8 +335,10 @@ TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
         {awaitingGoOn.substr(0, awaitingGoOn.size() - fields.size()), {100, 200}, true, fields},
         {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", {404}, true},
         {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 9000\r\n\r\n", {413}, false},
-        {formPost(fields, "X: " + std::string(7000, 'x') + "\r\n"), {200}, true},
-        {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nX: " + std::string(12000, 'x') + "\r\n\r\n", {431}, false},
+        {formPost(fields, "X: " + std::string(15000, 'x') + "\r\n"), {200}, true},
+        {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nX: " + std::string(17000, 'x') + "\r\n\r\n", {431}, false},
+        {formPost(fields, shortFields(200)), {200}, true},
+        {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n" + shortFields(300) + "\r\n", {431}, false},
         {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunksOf12kB +
              "0\r\n\r\n",
          {413},

@@ -34,9 +34,11 @@ public:
         /// A connection on which nothing is received or sent for this long is closed, whether it
         /// is between requests or in the middle of one.
         std::chrono::seconds silence{10};
-        /// Bytes for the request's line and header fields, as they are read, and the reply's header:
-        /// a header of a little over 9 kB is still read, a longer one gets 431.
-        std::size_t memoryPerConnection = 10 * 1024;
+        /// Bytes for the request's line and header fields, as they are read, and the reply's header.
+        /// Each field takes about 64 bytes besides its own: a header of a few fields is read up to
+        /// about 16,000 bytes, one of 6-byte fields up to about 1,500 (some 230 fields), and a
+        /// longer one gets 431.
+        std::size_t memoryPerConnection = 16 * 1024;
         /// A larger form is refused with 413. The largest the game sends is a friends' list of
         /// about 2 kB.
         std::size_t largestBody = 8 * 1024;
