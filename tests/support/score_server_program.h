@@ -16,6 +16,7 @@ public:
 
     /// Waits for at most 20 s. False if it is not taking connections by then.
     bool takesConnections() const;
+    pid_t process() const { return process_; }
 
 private:
     pid_t process_;

@@ -2,6 +2,7 @@
 
 #include "score-server/score_server.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -310,6 +311,15 @@ TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
     const std::string awaitingGoOn = formPost(fields, "Expect: 100-continue\r\n");
     std::string chunksOf12kB;
     for (int i = 0; i < 3; ++i) chunksOf12kB += "1000\r\n" + std::string(4096, 'a') + "\r\n";
+    // Each field takes some memory besides its bytes.
+    const auto shortFields = [](int count) {
+        std::string lines;
+        for (int i = 0; i < count; ++i) lines += "X: a\r\n";
+        return lines;
+    };
+    // More than the server reads at once, so that it sees them waiting.
+    std::string pipelined;
+    for (int i = 0; i < 100; ++i) pipelined += list;
     struct Case {
         std::string request;
         std::vector<int> statuses;
@@ -318,14 +328,17 @@ TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
     };
     const Case kCases[] = {
         {list + list, {200, 200}, true},
+        {pipelined, std::vector<int>(100, 200), true},
         {"\r\n" + platform::replaced(list, "\r\n", "\n"), {200}, true},
         {platform::replaced(list, "HTTP/1.1", "HTTP/1.0"), {200}, false},
         {formPost(fields, "Connection: close\r\n"), {200}, false},
         {awaitingGoOn.substr(0, awaitingGoOn.size() - fields.size()), {100, 200}, true, fields},
         {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", {404}, true},
         {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 9000\r\n\r\n", {413}, false},
-        {formPost(fields, "X: " + std::string(7000, 'x') + "\r\n"), {200}, true},
-        {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nX: " + std::string(12000, 'x') + "\r\n\r\n", {431}, false},
+        {formPost(fields, "X: " + std::string(15000, 'x') + "\r\n"), {200}, true},
+        {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nX: " + std::string(17000, 'x') + "\r\n\r\n", {431}, false},
+        {formPost(fields, shortFields(200)), {200}, true},
+        {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n" + shortFields(300) + "\r\n", {431}, false},
         {"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunksOf12kB +
              "0\r\n\r\n",
          {413},
@@ -409,7 +422,8 @@ class OutsideTransaction {
 public:
     OutsideTransaction(const std::filesystem::path& file, const char* sql) {
         int ready[2];
-        if (pipe(ready) != 0 || pipe(stop_) != 0) throw std::runtime_error("no pipe");
+        // Not left open in a server started meanwhile, which would keep it from hearing the stop.
+        if (pipe2(ready, O_CLOEXEC) != 0 || pipe2(stop_, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         std::fflush(nullptr);
         child_ = fork();
         if (child_ == 0) {
@@ -481,25 +495,42 @@ Ending runProgram(const std::filesystem::path& folder, int port, std::chrono::se
 
 TEST_F(ServerProgramTest, RefusesToStartOnAFileThatAnotherProgramHolds) {
     std::ofstream(folder.path / "config.json") << fmt::format(R"({{"scoreSalt": "{}"}})", kSalt);
+    constexpr const char* kWritingTheLog =
+        "BEGIN EXCLUSIVE; UPDATE scores SET score = 1 WHERE player = '3000'";
     // The first holds it as a rollback journal's writer does; the second writes in the log.
     for (const char* holding : {"PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; "
                                 "UPDATE scores SET score = 1 WHERE player = '3000'",
-                                "BEGIN EXCLUSIVE; UPDATE scores SET score = 1 WHERE player = '3000'"}) {
+                                kWritingTheLog}) {
         platform::local::ScoreKeeper(database, kSalt, {}, {}).record("3000", 0, 9'000'000, 0, "Kept");
         OutsideTransaction other(database, holding);
         ASSERT_TRUE(other.isHolding()) << holding;
 
         const Clock::time_point started = Clock::now();
         const Ending ending = runProgram(folder.path, port, 20s);
+        const Milliseconds waited = Clock::now() - started;
         EXPECT_EQ(ending.status, 1) << holding << "\n" << ending.said;
         EXPECT_THAT(ending.said, testing::HasSubstr("another program holds it")) << holding;
         EXPECT_THAT(ending.said, testing::HasSubstr("does not start")) << holding;
-        EXPECT_LT(Milliseconds(Clock::now() - started).count(), 10'000) << holding;
+        EXPECT_GT(waited.count(), 1'000) << holding << ": a lock held for a moment is waited for";
+        EXPECT_LT(waited.count(), 10'000) << holding;
     }
 
+    // A lock let go while the server waits: it starts, and keeps what is posted.
+    OutsideTransaction other(database, kWritingTheLog);
+    ASSERT_TRUE(other.isHolding());
+    std::jthread lettingGo([&] {
+        std::this_thread::sleep_for(1s);
+        other.stop();
+    });
     start();
     EXPECT_THAT(rowOf("3000", exchange(listRequest("3000"))),
                 testing::ElementsAre("3000", "9000000", "0", "1", "Kept"));
+    EXPECT_EQ(exchange(scorePost("3002", 7'000, "Later")).value_or(Reply{}).body, "0");
+    program.reset();
+    platform::Database stored(database);
+    const auto rows = stored.query("SELECT score FROM scores WHERE player = '3002'");
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->front().integer(0), 7'000);
 }
 
 TEST_F(ServerProgramTest, RefusesPostsThatItCannotKeepWhileAnotherProgramWrites) {

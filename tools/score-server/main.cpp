@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
     const std::string salt = readSalt(options["--config"]);
     if (salt.empty()) return fail(fmt::format("{} gives no scoreSalt.", options["--config"]));
 
+    // The database is set up here and then used on the server's thread only, never on two at once:
+    // SQLite need not lock around each call, nor count the memory it takes.
+    sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     // Threads started from here on inherit the blocked signals.
     const sigset_t signals = stoppingSignals();
     raiseDescriptorLimit();

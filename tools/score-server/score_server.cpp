@@ -1,13 +1,16 @@
 #include "score-server/score_server.h"
 
+#include <linux/sockios.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <thread>
 
 #include "core/virtual_players.h"
 #include "platform/score_service.h"
@@ -15,6 +18,13 @@
 #include "score-server/form_fields.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+
+/// How long a start waits for a file whose log another program is writing. The database itself
+/// waits about as long for a rollback journal's writer before it gives up on the file.
+constexpr auto kLockPatience = 4s;
+constexpr auto kLockRetryPause = 250ms;
 
 /// Kept free for the database, its journal, the listener and the library's own.
 constexpr rlim_t kSpareFiles = 32;
@@ -110,6 +120,17 @@ unsigned headFault(MHD_Connection* connection, std::string_view method, std::str
     return 0;
 }
 
+/// Whether the client has sent more than this request, or left replies unread: it has not waited for
+/// each reply before it sent the next request, as the game does.
+bool sendsAheadOfReplies(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (!info) return false;
+    int unread = 0, unsent = 0;
+    ioctl(info->connect_fd, FIONREAD, &unread);
+    ioctl(info->connect_fd, SIOCOUTQ, &unsent);
+    return unread > 0 || unsent > 0;
+}
+
 bool reply(MHD_Connection* connection, unsigned status, std::string_view body, bool closes = false) {
     MHD_Response* response =
         MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
@@ -128,6 +149,7 @@ struct ScoreServer::Exchange {
     std::string body;
     std::size_t received = 0;  ///< of the body
     bool headerTaken = false;
+    bool waitedItsTurn = false;
 };
 
 struct ScoreServer::Callbacks {
@@ -164,15 +186,25 @@ struct ScoreServer::Callbacks {
 };
 
 ScoreServer::ScoreServer(const std::filesystem::path& database, std::string salt, Limits limits)
-    : limits_(limits),
-      keeper_(std::filesystem::absolute(database), std::move(salt),
-              VirtualPlayers::CHASE_GLOBAL_VIRTUAL_NAMES, VirtualPlayers::MISSION_GLOBAL_VIRTUAL_NAMES),
-      daemon_(nullptr, MHD_stop_daemon) {}
+    : limits_(limits), daemon_(nullptr, MHD_stop_daemon) {
+    const auto setUp = [&] {
+        keeper_.emplace(std::filesystem::absolute(database), salt, VirtualPlayers::CHASE_GLOBAL_VIRTUAL_NAMES,
+                        VirtualPlayers::MISSION_GLOBAL_VIRTUAL_NAMES);
+    };
+    // A file opened but not set up is most often one whose log another program is writing in.
+    setUp();
+    for (const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
+         keeper_->reachesTheFile() && !keeper_->isWorking() && std::chrono::steady_clock::now() < deadline;
+         setUp())
+        std::this_thread::sleep_for(kLockRetryPause);
+}
 
 ScoreServer::ScoreServer(const std::filesystem::path& database, std::string salt)
     : ScoreServer(database, std::move(salt), Limits{}) {}
 
-ScoreServer::~ScoreServer() = default;
+ScoreServer::~ScoreServer() {
+    stop();
+}
 
 bool ScoreServer::start(const std::string& address, int port) {
     const addrinfo hints{
@@ -181,7 +213,7 @@ bool ScoreServer::start(const std::string& address, int port) {
     if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
     for (const addrinfo* candidate = found; candidate && !daemon_; candidate = candidate->ai_next) {
         if (candidate->ai_family != AF_INET && candidate->ai_family != AF_INET6) continue;
-        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL |
+        const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME |
                                (candidate->ai_family == AF_INET6 ? MHD_USE_IPv6 : 0);
         daemon_.reset(MHD_start_daemon(
             flags, static_cast<std::uint16_t>(port), nullptr, nullptr, &Callbacks::onRequest, this,
@@ -197,7 +229,13 @@ bool ScoreServer::start(const std::string& address, int port) {
             MHD_OPTION_END));
     }
     freeaddrinfo(found);
-    return daemon_ != nullptr;
+    if (!daemon_) return false;
+    {
+        const std::lock_guard lock(holding_);
+        stopping_ = false;
+    }
+    lettingGo_ = std::jthread([this](std::stop_token stop) { letGoInTurn(stop); });
+    return true;
 }
 
 int ScoreServer::port() const {
@@ -207,7 +245,37 @@ int ScoreServer::port() const {
 }
 
 void ScoreServer::stop() {
+    lettingGo_ = {};
+    std::deque<MHD_Connection*> held;
+    {
+        const std::lock_guard lock(holding_);
+        stopping_ = true;
+        held.swap(held_);
+    }
+    // The library must not be stopped with connections held back.
+    for (MHD_Connection* connection : held) MHD_resume_connection(connection);
     daemon_.reset();
+}
+
+bool ScoreServer::holdBack(MHD_Connection* connection) {
+    const std::lock_guard lock(holding_);
+    if (stopping_) return false;
+    MHD_suspend_connection(connection);
+    held_.push_back(connection);
+    heldBack_.notify_one();
+    return true;
+}
+
+void ScoreServer::letGoInTurn(std::stop_token stop) {
+    std::unique_lock lock(holding_);
+    while (heldBack_.wait(lock, stop, [&] { return !held_.empty(); }) && !stop.stop_requested()) {
+        MHD_Connection* const connection = held_.front();
+        held_.pop_front();
+        lock.unlock();
+        MHD_resume_connection(connection);
+        std::this_thread::sleep_for(limits_.aheadOfReplies);
+        lock.lock();
+    }
 }
 
 bool ScoreServer::take(MHD_Connection* connection, std::string_view method, std::string_view version,
@@ -235,6 +303,11 @@ bool ScoreServer::take(MHD_Connection* connection, std::string_view method, std:
     }
     if (exchange.received > limits_.largestBody)
         return reply(connection, MHD_HTTP_CONTENT_TOO_LARGE, "", true);
+    // The library asks again for the reply once the connection goes on.
+    if (!exchange.waitedItsTurn && sendsAheadOfReplies(connection)) {
+        exchange.waitedItsTurn = true;
+        if (holdBack(connection)) return true;
+    }
 
     const std::string_view target = originForm(exchange.target);
     const std::size_t question = target.find('?');
@@ -247,5 +320,5 @@ bool ScoreServer::take(MHD_Connection* connection, std::string_view method, std:
         std::ranges::move(score_server::decodeForm(exchange.body), std::back_inserter(form));
     exchange.body = {};
     // Names stored before they were checked may still hold what is not UTF-8.
-    return reply(connection, MHD_HTTP_OK, score_server::validUtf8(keeper_.answer(form)));
+    return reply(connection, MHD_HTTP_OK, score_server::validUtf8(keeper_->answer(form)));
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/local/score_keeper.h"
 
@@ -14,7 +19,7 @@ struct MHD_Daemon;
 
 /// The leaderboards over HTTP/1.1 (docs/score-service.md). GNU libmicrohttpd reads the requests and
 /// writes the replies, on one thread of its own that waits on all connections at once; the score
-/// keeper is used on that thread only.
+/// keeper is used on that thread only. Another thread lets held-back connections go on, one at a time.
 class ScoreServer {
 public:
     /// What the server holds at once. A flood from some addresses leaves room for the others: no
@@ -29,9 +34,11 @@ public:
         /// A connection on which nothing is received or sent for this long is closed, whether it
         /// is between requests or in the middle of one.
         std::chrono::seconds silence{10};
-        /// Bytes for the request's line and header fields, as they are read, and the reply's header:
-        /// a header of a little over 9 kB is still read, a longer one gets 431.
-        std::size_t memoryPerConnection = 10 * 1024;
+        /// Bytes for the request's line and header fields, as they are read, and the reply's header.
+        /// Each field takes about 64 bytes besides its own: a header of a few fields is read up to
+        /// about 16,000 bytes, one of 6-byte fields up to about 1,500 (some 230 fields), and a
+        /// longer one gets 431.
+        std::size_t memoryPerConnection = 16 * 1024;
         /// A larger form is refused with 413. The largest the game sends is a friends' list of
         /// about 2 kB.
         std::size_t largestBody = 8 * 1024;
@@ -39,21 +46,28 @@ public:
         /// them: a client that sends request after request without reading is held up after a few
         /// dozen, and then falls silent.
         int unreadReplies = 4 * 1024;
+        /// A request sent before the replies to those before it were read (pipelined, or from a
+        /// client that reads nothing) waits its turn: one such request is answered in each of these
+        /// intervals, from all connections together, so that they take a small share of the thread.
+        std::chrono::microseconds aheadOfReplies{1000};
         /// Connections that the system holds for the server before it takes them.
         unsigned waitingConnections = 4096;
     };
 
+    /// Waits up to about 4 s for a file that another program holds, as long as a start of the
+    /// game's own database waits for one.
     ScoreServer(const std::filesystem::path& database, std::string salt, Limits limits);
     ScoreServer(const std::filesystem::path& database, std::string salt);
+    /// Stops.
     ~ScoreServer();
     ScoreServer(const ScoreServer&) = delete;
     ScoreServer& operator=(const ScoreServer&) = delete;
 
     /// False when the file could not be set up.
-    bool isWorking() const { return keeper_.isWorking(); }
+    bool isWorking() const { return keeper_->isWorking(); }
     /// False when the scores would be kept in memory only: another program held the file for
     /// longer than a start waits, or it is damaged and could not be set aside.
-    bool reachesTheFile() const { return keeper_.reachesTheFile(); }
+    bool reachesTheFile() const { return keeper_->reachesTheFile(); }
 
     /// Starts answering, on a thread of its own, requests to `address`:`port`. Port 0 takes any free
     /// port. False when the address cannot be had.
@@ -73,8 +87,17 @@ private:
     /// connection is to be closed.
     bool take(MHD_Connection* connection, std::string_view method, std::string_view version,
               std::string_view upload, std::size_t* uploadSize, Exchange& exchange);
+    /// Holds the connection back until its turn comes. False when the server is stopping.
+    bool holdBack(MHD_Connection* connection);
+    /// Lets the held-back connections go on, the longest held first, one each interval.
+    void letGoInTurn(std::stop_token stop);
 
     Limits limits_;
-    platform::local::ScoreKeeper keeper_;
+    std::optional<platform::local::ScoreKeeper> keeper_;
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
+    std::mutex holding_;
+    std::condition_variable_any heldBack_;
+    std::deque<MHD_Connection*> held_;  ///< guarded by `holding_`, as is `stopping_`
+    bool stopping_ = false;
+    std::jthread lettingGo_;
 };
