@@ -25,6 +25,7 @@
 #include "platform/local/score_keeper.h"
 #include "platform/score_service.h"
 #include "platform/text.h"
+#include "score-flood/replies.h"
 #include "support/fixtures.h"
 #include "support/score_server_program.h"
 
@@ -36,11 +37,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr const char* kSalt = "saltOfTheServerTests";
 
-struct Reply {
-    int status = 0;
-    std::string head;  ///< the status line and the fields
-    std::string body;
-};
+using score_flood::Reply;
 
 /// One connection, sending as the game's HTTP client does: each request in one piece.
 class Client {
@@ -71,18 +68,9 @@ public:
     /// Nothing if no whole reply came within `wait`.
     std::optional<Reply> reply(std::chrono::milliseconds wait = 2000ms) {
         const Clock::time_point deadline = Clock::now() + wait;
-        std::size_t headEnd;
-        while ((headEnd = received_.find("\r\n\r\n")) == std::string::npos)
+        std::optional<Reply> reply;
+        while (!(reply = score_flood::takeReply(received_)))
             if (!receive(deadline)) return std::nullopt;
-        Reply reply{.status = platform::parseInt(received_.substr(9, 3)).value_or(0),
-                    .head = received_.substr(0, headEnd)};
-        const std::size_t length = reply.head.find("Content-Length: ");
-        const std::size_t size = length == std::string::npos ? 0 : std::stoul(reply.head.substr(length + 16));
-        const std::size_t end = headEnd + 4 + size;
-        while (received_.size() < end)
-            if (!receive(deadline)) return std::nullopt;
-        reply.body = received_.substr(headEnd + 4, size);
-        received_.erase(0, end);
         return reply;
     }
 

@@ -15,6 +15,7 @@
 
 #include "platform/text.h"
 #include "score-flood/game_requests.h"
+#include "score-flood/replies.h"
 
 namespace score_flood {
 namespace {
@@ -23,19 +24,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kThroughputPatience = 2s;
-
-struct Reply {
-    int status = 0;
-    std::string body;
-    bool closes = false;  ///< the server closes the connection after it
-
-    bool isAcceptance() const { return status == 200 && body.substr(0, body.find('\n')) == "0"; }
-};
-
-std::string lowercase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 /// A connection from 127.0.0.1 that gives up at its deadline.
 class Connection {
@@ -73,20 +61,9 @@ public:
     }
 
     std::optional<Reply> reply(Clock::time_point deadline) {
-        std::size_t headEnd;
-        while ((headEnd = received_.find("\r\n\r\n")) == std::string::npos)
+        std::optional<Reply> reply;
+        while (!(reply = takeReply(received_)))
             if (!receive(deadline)) return std::nullopt;
-        const std::string head = lowercase(received_.substr(0, headEnd + 2));
-        Reply reply{.status = platform::parseInt(head.substr(9, 3)).value_or(0),
-                    .closes = head.find("\r\nconnection: close\r\n") != std::string::npos};
-        const std::size_t field = head.find("\r\ncontent-length:");
-        const std::size_t size =
-            field == std::string::npos ? 0 : std::strtoul(head.c_str() + field + 17, nullptr, 10);
-        const std::size_t end = headEnd + 4 + size;
-        while (received_.size() < end)
-            if (!receive(deadline)) return std::nullopt;
-        reply.body = received_.substr(headEnd + 4, size);
-        received_.erase(0, end);
         return reply;
     }
 
@@ -160,7 +137,7 @@ Throughput measureThroughput(const Target& target, int exchanges) {
         if (!connection.send(request, sent + kThroughputPatience)) return std::nullopt;
         const std::optional<Reply> reply = connection.reply(sent + kThroughputPatience);
         if (!reply || !reply->isAcceptance()) return std::nullopt;
-        return std::pair{Milliseconds(Clock::now() - sent), !reply->closes};
+        return std::pair{Milliseconds(Clock::now() - sent), !reply->closes()};
     };
     std::vector<Milliseconds> onKept, onNew;
     std::optional<Connection> kept;
