@@ -16,18 +16,59 @@ using Animation = ZUQ_AnimStatesCntrler;
 /// The hero's foot or hand meets the object once it is this near.
 constexpr float kContactDistance = 0.05f;
 
+// The ends of a window of distances ahead, each with whether a distance right on it lies inside.
+struct NearEnd {
+    float distance;
+    bool isInside;
+};
+struct FarEnd {
+    float distance;
+    bool isInside;
+};
+constexpr NearEnd atLeast(float distance) {
+    return {distance, true};
+}
+constexpr NearEnd above(float distance) {
+    return {distance, false};
+}
+constexpr FarEnd below(float distance) {
+    return {distance, false};
+}
+constexpr FarEnd upTo(float distance) {
+    return {distance, true};
+}
+
 /// The later an action starts, the further into its clip it begins, so that it still meets the object.
 struct ActionWindow {
-    float nearest, farthest;
+    NearEnd nearest;
+    FarEnd farthest;
     float clipStart;  ///< 0 leaves the start to the animator's own transition
+
+    bool holds(float distance) const {
+        const bool pastNear = nearest.isInside ? distance >= nearest.distance : distance > nearest.distance;
+        const bool shortOfFar =
+            farthest.isInside ? distance <= farthest.distance : distance < farthest.distance;
+        return pastNear && shortOfFar;
+    }
 };
-constexpr ActionWindow kKickWindows[] = {{1.85f, 2.5f, 0}, {1.04f, 1.85f, 0.35f}, {0.2f, 1.0f, 0.5f}};
-constexpr ActionWindow kPickWindows[] = {{1.95f, 2.0f, 0}, {1.0f, 1.95f, 0.25f}, {0.2f, 1.0f, 0.35f}};
+
+// A distance between two windows (1.0, and for a kick up to 1.04) starts nothing until a later frame
+// brings him into the nearer one.
+constexpr ActionWindow kKickWindows[] = {
+    {atLeast(1.85f), below(2.5f), 0},
+    {above(1.04f), below(1.85f), 0.35f},
+    {above(0.2f), below(1.0f), 0.5f},
+};
+constexpr ActionWindow kPickWindows[] = {
+    {above(1.95f), upTo(2.0f), 0},
+    {above(1.0f), upTo(1.95f), 0.25f},
+    {above(0.2f), below(1.0f), 0.35f},
+};
 
 /// False when the distance lies in no window.
 bool startAction(std::span<const ActionWindow> windows, float distance, int state, const char* clip) {
     for (const ActionWindow& window : windows) {
-        if (distance < window.nearest || distance >= window.farthest) continue;
+        if (!window.holds(distance)) continue;
         Animation::nHeroAnimState = state;
         if (window.clipStart > 0) Animation::HeroAnimator->play(clip, 0, window.clipStart);
         return true;

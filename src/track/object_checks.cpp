@@ -19,7 +19,10 @@ struct Approach {
     float lane = 0;   ///< his own offset, in the street's frame
     bool onHisStreet = false;
 
+    /// From `front` before it to `back` past it, both ends included.
     bool within(float front, float back) const { return onHisStreet && ahead <= front && ahead >= -back; }
+    /// The same, but he is out of it once he is exactly `back` past.
+    bool withinUntil(float front, float back) const { return onHisStreet && ahead <= front && ahead > -back; }
     bool inLaneOf(const ZUQ_ObjInfo& record, float margin = 0) const {
         const float reach = record.fLength / 2 + margin;
         return record.fOffset - reach <= lane && lane <= record.fOffset + reach;
@@ -114,12 +117,12 @@ private:
     void countChallenge(ZUQ_ObjInfo& record, const Approach& approach) {
         constexpr float kMeetingRange = 0.25f, kFeatRange = 0.05f;
         if (record.objType != challengeCollisionType(level.nChallengesInnerItemType)) return;
-        if (!record.bDisabled && approach.within(kMeetingRange, kMeetingRange)) {
+        if (!record.bDisabled && approach.withinUntil(kMeetingRange, kMeetingRange)) {
             ++hero.nNoOfCollectionObjHeroCrossed;
             record.bDisabled = true;
         }
-        if (!record.bplyrCrsd && approach.within(kFeatRange, kMeetingRange) && approach.inLaneOf(record) &&
-            clears(record)) {
+        if (!record.bplyrCrsd && approach.withinUntil(kFeatRange, kMeetingRange) &&
+            approach.inLaneOf(record) && clears(record)) {
             ++hero.nCollectedItemCount;
             record.bplyrCrsd = true;
         }
