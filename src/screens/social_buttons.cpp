@@ -37,7 +37,7 @@ void logInFromWindow() {
 // ---- Lives
 
 void rewindList(ListId list) {
-    scrollList(list).offset = 0;
+    scrollList(list).stopAt(0);
     if (needsScrolling(list)) scrollIn(list);
 }
 

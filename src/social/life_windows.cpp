@@ -126,7 +126,7 @@ void ZUQ_GameView::askLifecheckBoxBtnEvent() {
 void ZUQ_GameView::mailBoxCloseBtnEvent() {
     for (const LifeWindow& window : {kMailBox, kSendLife, kAskLife}) {
         if (!std::exchange(window.isOpen, false)) continue;
-        scrollList(window.list).offset = 0;
+        scrollList(window.list).stopAt(0);
         window.checkAll.setEnable(true);
         for (MailBoxAskSendInfo& row : window.rows) row.bCheckbox = false;
     }

@@ -28,6 +28,11 @@ void ScrollList::setBounds(int rowCount, int topRow) const {
     maxY = std::max(firstRowY - pitch * topRow, std::min(minY, firstRowY));
 }
 
+void ScrollList::stopAt(float newOffset) const {
+    scroller.forceStopFlingAction();
+    offset = newOffset;
+}
+
 ScrollList scrollList(ListId id) {
     switch (id) {
         case ListId::Shop:

@@ -21,6 +21,9 @@ struct ScrollList {
     /// Sets minY and maxY for that many rows, with `topRow` as the first that may be shown.
     /// With too few rows to fill the view, minY exceeds maxY and they scroll in from below.
     void setBounds(int rowCount, int topRow = 0) const;
+    /// Puts the list at that offset and stops its fling or bounce, which would otherwise take it,
+    /// as soon as it is drawn again, to where they were heading.
+    void stopAt(float newOffset) const;
 };
 
 ScrollList scrollList(ListId id);

@@ -41,6 +41,30 @@ protected:
         press(View::But_Mail_Accept);
     }
     static int lives() { return Balances::now().lives; }
+
+    /// Sends the open list gliding slowly past its end, from where it will bounce back.
+    void glideToTheEnd() { game.drag({160, 300}, {160, 270}, 0.2); }
+    /// Flings the open list so hard that it is stopped past its end at once, and bounces back.
+    void flingPastTheEnd() { game.drag({160, 300}, {160, 200}, 0.1); }
+    static bool isMoving(const ZUQ_Scroller& scroller) { return scroller.isFling || scroller.isOutOfEdge; }
+    /// Leaves the player and the first `count` of his friends.
+    static void keepFriends(int count) {
+        FriendMap& friends = View::pFacebook->UserFrndsInfo;
+        std::vector<FriendMap::Row> kept;
+        for (const FriendMap::Row& row : friends)
+            if (row->userName == kOwnEntryName || count-- > 0) kept.push_back(row);
+        friends.clear();
+        for (const FriendMap::Row& row : kept) friends.add(row);
+    }
+    /// Long after any glide or bounce of before would have ended, the first row is at the top
+    /// and answers a tap.
+    void expectFirstRowOnTop(const float& offset, const std::vector<MailBoxAskSendInfo>& rows) {
+        game.wait(6);
+        EXPECT_EQ(offset, 0);
+        tickRow(0);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_TRUE(rows[0].bCheckbox);
+    }
 };
 
 TEST_F(Friends, OnlyTheFirstLoginGivesLivesAndALogoutForgetsTheAccount) {
@@ -162,6 +186,36 @@ TEST_F(Friends, APlayerWithNoneIsNotLeftLoadingAndAnInviteRewardsTwiceADay) {
         EXPECT_EQ(lives(), expected);
     }
     EXPECT_FALSE(View::bHS_sendlife);
+}
+
+TEST_F(Friends, ASendLifeListThatShrankOpensAtItsTop) {
+    logIn();
+    press(View::But_HS_SendLife);
+    glideToTheEnd();
+    ASSERT_TRUE(isMoving(View::pScroller_SendLifeScroll));
+    press(View::But_MailBox_Close);
+    keepFriends(2);
+
+    press(View::But_HS_SendLife);
+    ASSERT_EQ(View::listSendLife.size(), 2u);
+    expectFirstRowOnTop(View::SendLifeScroll_CurPos.y, View::listSendLife);
+}
+
+TEST_F(Friends, TheMailboxOpensAtItsTopAfterSomeGiftsWereAccepted) {
+    logIn();
+    askEveryone();
+    press(View::But_HS_MailBox);
+    ASSERT_EQ(View::listAskSend.size(), 7u);
+    for (const int row : {1, 2, 3}) tickRow(row);
+    flingPastTheEnd();
+    ASSERT_TRUE(isMoving(View::pScroller_MailBoxScroll));
+    press(View::But_Mail_Accept);
+    ASSERT_FALSE(View::bHS_mailbox);
+    EXPECT_EQ(lives(), 3);
+
+    press(View::But_HS_MailBox);
+    ASSERT_EQ(View::listAskSend.size(), 4u);
+    expectFirstRowOnTop(View::MailBoxScroll_CurPos.y, View::listAskSend);
 }
 
 TEST_F(Friends, OnlyPicturesThatArrivedAreCached) {
