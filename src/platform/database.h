@@ -19,8 +19,10 @@ namespace platform {
 /// An SQLite file. Values only ever enter a statement as bound parameters. Nothing throws: a
 /// failure is logged and reported. A damaged file is set aside and replaced by an empty one; where
 /// it cannot be moved, or another program has it open, it is left untouched and the empty one lives
-/// in memory only. A file that another program keeps locked for longer than a start-up can wait is
-/// read into memory as it stands, and the run goes on there without changing it.
+/// in memory only. Opening waits up to 3 s for another program that holds the file, or the write
+/// lock of its log, to let go, saying once in the log that it waits, for what, and how the wait
+/// ended; a file held for longer is read into memory as it stands, and the run goes on there
+/// without changing it.
 class Database {
 public:
     struct Blob {
