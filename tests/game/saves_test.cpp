@@ -295,6 +295,7 @@ TEST_F(HeldSave, ThatAnotherProgramKeepsPastTheWaitIsPlayedOnACopyAndKeptWhole) 
     }
     EXPECT_EQ(linesWith(log, "Waiting"), 1);
     EXPECT_EQ(linesWith(log, file.string() + " is still held"), 1);
+    EXPECT_EQ(linesWith(log, "The game plays on the progress and settings saved before"), 1);
     EXPECT_EQ(linesWith(log, "database is locked"), 0);
     inOwnProcess(profile, [](GameDriver& game) {
         bootToHome(game);

@@ -463,7 +463,7 @@ TEST_F(ServerProgramTest, RefusesToStartOnAFileThatAnotherProgramHolds) {
         EXPECT_GT(waited.count(), 1'000) << holding << ": a lock held for a moment is waited for";
         EXPECT_LT(waited.count(), 10'000) << holding;
 
-        // It says once what it waits for.
+        // It says once what it waits for, and nothing that only the game would do.
         const std::vector<std::string> lines = platform::splitLines(ending.said);
         EXPECT_EQ(
             std::ranges::count_if(
@@ -471,6 +471,8 @@ TEST_F(ServerProgramTest, RefusesToStartOnAFileThatAnotherProgramHolds) {
             1)
             << ending.said;
         EXPECT_THAT(ending.said, testing::HasSubstr(waitedFor));
+        EXPECT_THAT(ending.said, testing::Not(testing::HasSubstr("database is locked")));
+        EXPECT_THAT(ending.said, testing::Not(testing::ContainsRegex("[Tt]he game")));
     }
 
     // A lock let go while the server waits: it starts, and keeps what is posted.

@@ -82,9 +82,8 @@ bool setAside(const std::filesystem::path& file) {
             continue;
         }
         if (!suffix.empty() && error == std::errc::no_such_file_or_directory) continue;
-        log(fmt::format("{} is damaged, and {} cannot be moved to {}: {}.", file.string(),
-                        file.string() + suffix, kept + suffix, error.message()));
-        log("It is left as it is, and the game runs on an empty one that is not saved.");
+        log(fmt::format("{} is damaged, and {} cannot be moved to {}: {}. It is left as it is.",
+                        file.string(), file.string() + suffix, kept + suffix, error.message()));
         // A log left beside a new file would be read into it.
         for (const std::string& back : moved)
             std::filesystem::rename(kept + back, file.string() + back, error);
@@ -178,8 +177,8 @@ sqlite3* openInMemory() {
 }
 
 /// The file as it stands, copied into memory under a read lock, which another program's writes
-/// leave free for most of their time; a start may wait as long again for one. An empty database
-/// when the file stays unreadable, or the copy is not sound.
+/// leave free for most of their time; a start may wait as long again for one. Null when the file
+/// stays unreadable, or the copy is not sound.
 sqlite3* copyIntoMemory(const std::filesystem::path& file) {
     sqlite3* copy = openInMemory();
     sqlite3* opened = nullptr;
@@ -193,14 +192,14 @@ sqlite3* copyIntoMemory(const std::filesystem::path& file) {
         const int finish = sqlite3_backup_finish(backup);
         return step == SQLITE_DONE ? finish : step;
     });
-    if (status == SQLITE_OK && checkHealth(copy) == SQLITE_OK) {
-        log("The game plays on what it holds now, and saves nothing to it until the next start.");
-        return copy;
-    }
-    log(fmt::format("It cannot be read ({}), and the game runs on an empty one that is not saved.",
-                    sqlite3_errstr(status)));
+    if (status == SQLITE_OK && checkHealth(copy) == SQLITE_OK) return copy;
+    if (isBusy(status))
+        log(fmt::format("{} stays held, and cannot be read as it stands.", file.string()));
+    else
+        log(fmt::format("{} cannot be read as it stands: {}.", file.string(),
+                        sqlite3_errstr(status == SQLITE_OK ? SQLITE_CORRUPT : status)));
     sqlite3_close(copy);
-    return openInMemory();
+    return nullptr;
 }
 
 }  // namespace
@@ -226,12 +225,19 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     switch (open(path)) {
         case Opening::Opened:
         case Opening::Failed: return;
-        case Opening::Held: connection_.reset(copyIntoMemory(path)); return;
+        case Opening::Held:
+            if (sqlite3* copy = copyIntoMemory(path)) {
+                connection_.reset(copy);
+                keeping_ = Keeping::Copy;
+                return;
+            }
+            connection_.reset(openInMemory());
+            return;
         case Opening::Damaged: break;
     }
     if (isHeldByAnother(path)) {
-        log(fmt::format("{} looks damaged, but another program is using it.", path.string()));
-        log("It is left as it is, and the game runs on an empty one that is not saved.");
+        log(fmt::format("{} looks damaged, but another program is using it. It is left as it is.",
+                        path.string()));
     } else if (setAside(path) && open(path) == Opening::Opened) {
         return;
     }
@@ -274,7 +280,7 @@ Database::Opening Database::open(const std::filesystem::path& file) {
             return checkWritable(opened);
         });
         if (status == SQLITE_OK) {
-            reachesTheFile_ = true;
+            keeping_ = Keeping::File;
             return Opening::Opened;
         }
         if (isBusy(status) || isDamage(status)) break;
