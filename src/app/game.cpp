@@ -2,6 +2,7 @@
 
 #include "core/hero.h"
 #include "core/loading_screen.h"
+#include "core/unkept_saves.h"
 #include "core/virtual_players.h"
 #include "hud/leaderboard_state.h"
 #include "opponents/ai_player.h"
@@ -39,6 +40,7 @@ void startLocalScoreService() {
     const auto keeper = std::make_shared<platform::local::ScoreKeeper>(
         "scores.db", platform::config::text("scoreSalt"), VirtualPlayers::CHASE_GLOBAL_VIRTUAL_NAMES,
         VirtualPlayers::MISSION_GLOBAL_VIRTUAL_NAMES);
+    tellHowItIsKept(keeper->keeping(), "scores.db");
     for (const platform::local::SampleFriend& person : platform::local::kSampleFriends) {
         keeper->record(person.id, Lists_Chase, person.chaseScore, 0, person.firstName);
         keeper->record(person.id, Lists_Mission, person.missionScore, person.missionLevel, person.firstName);

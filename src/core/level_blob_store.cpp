@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/unkept_saves.h"
 #include "platform/preferences.h"
 
 namespace {
@@ -19,6 +20,7 @@ LevelBlobStore::LevelBlobStore(std::string fileName, std::string recordKeyPrefix
 
 void LevelBlobStore::DBSettings(const std::string& DatabaseName) {
     database.emplace(DatabaseName);
+    tellHowItIsKept(database->keeping(), DatabaseName);
     database->execute(
         "create table if not exists SQL_ByteArrayTab (LevelID integer, Type integer, byteArray blob)");
 }

@@ -19,10 +19,21 @@ namespace platform {
 /// An SQLite file. Values only ever enter a statement as bound parameters. Nothing throws: a
 /// failure is logged and reported. A damaged file is set aside and replaced by an empty one; where
 /// it cannot be moved, or another program has it open, it is left untouched and the empty one lives
-/// in memory only. A file that another program keeps locked for longer than a start-up can wait is
-/// read into memory as it stands, and the run goes on there without changing it.
+/// in memory only. Opening waits up to 3 s for another program that holds the file, or the write
+/// lock of its log, to let go, saying once in the log that it waits, for what, and how the wait
+/// ended; a file held for longer is read into memory as it stands, and the run goes on there
+/// without changing it. What the owner does then is the owner's to say.
 class Database {
 public:
+    /// Where what is read and written here is kept.
+    enum class Keeping {
+        File,  ///< in the file
+        Copy,  ///< in memory, from the file as another program held it; the file is left as it is
+        /// in memory and empty at first, or nowhere when even that cannot be had: the file could not
+        /// be opened, read or set aside
+        Empty,
+    };
+
     struct Blob {
         std::string bytes;
         bool operator==(const Blob&) const = default;
@@ -50,8 +61,9 @@ public:
     /// Keeps all of `work`'s changes if it returns true, and none otherwise.
     bool transaction(const std::function<bool()>& work);
 
+    Keeping keeping() const { return keeping_; }
     /// False when what is written here lives in memory only, and is gone at the next start.
-    bool reachesTheFile() const { return reachesTheFile_; }
+    bool reachesTheFile() const { return keeping_ == Keeping::File; }
 
 private:
     enum class Opening { Opened, Failed, Held, Damaged };
@@ -69,7 +81,7 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     /// Declared after the connection, so that they are finalized before it closes.
     std::unordered_map<std::string, Statement, TextHash, std::equal_to<>> statements_;
-    bool reachesTheFile_ = false;
+    Keeping keeping_ = Keeping::Empty;
 };
 
 }  // namespace platform

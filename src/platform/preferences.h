@@ -20,8 +20,9 @@ void remove(std::string_view key);
 void removeAll();
 
 /// False while changes cannot reach the disk: it is full or read-only, or another program held the
-/// file at start-up. They show in this run all the same, and writing is tried again every few
-/// seconds, so that a disk with room again turns this true. The old save stays whole meanwhile.
+/// file at start-up for longer than the 3 s that a start waits. They show in this run all the same,
+/// and writing is tried again every few seconds, so that a disk with room again turns this true.
+/// The old save stays whole meanwhile.
 bool areSaved();
 
 }  // namespace platform::preferences

@@ -6,6 +6,7 @@
 
 #include "core/constants.h"
 #include "core/preference.h"
+#include "core/unkept_saves.h"
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/social_network.h"
@@ -72,6 +73,7 @@ lib_FaceBook::~lib_FaceBook() = default;
 
 void lib_FaceBook::DBSettings(const std::string& DatabaseName) {
     sqlliteConn = std::make_unique<platform::Database>(DatabaseName);
+    tellHowItIsKept(sqlliteConn->keeping(), DatabaseName);
 }
 
 void lib_FaceBook::InitCallback() {

@@ -13,13 +13,16 @@
 #include "core/preference.h"
 #include "platform/database.h"
 #include "platform/preferences.h"
+#include "platform/text.h"
 #include "playtest/autopilot.h"
 #include "playtest/navigation.h"
 #include "playtest/progress.h"
 #include "support/fixtures.h"
+#include "support/outside_transaction.h"
 #include "ui/game_view.h"
 
 using namespace playtest;
+using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using View = ZUQ_GameView;
 using Texts = ZUQ_Constants;
@@ -208,4 +211,95 @@ TEST(DamagedSave, ThatCannotBeMovedIsLeftAsItIsWhileTheGameRunsOnAnEmptyOne) {
     fs::permissions(folder.path, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(contentsOf(file), bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
+}
+
+namespace {
+
+/// Another program in a write transaction on the saves, as a script or an SQLite shell left in one:
+/// the saves can be read all the while, but not written.
+constexpr const char* kWritingTheLog = "BEGIN EXCLUSIVE; UPDATE preferences SET value = value";
+constexpr int kHeldCoins = 425'312;
+
+struct HeldSave : testing::Test {
+    void SetUp() override {
+        inOwnProcess(profile, [](GameDriver& game) {
+            bootToHome(game);
+            setCoins(kHeldCoins);
+            game.frame();
+        });
+    }
+
+    static void setCoins(int coins) {
+        ZUQ_Constants::nTotNoOfCoins = coins;
+        ZUQ_Preference::getInstance()->_Set(ZUQ_Constants::playerPref_TotCoins, coins);
+    }
+
+    /// One life of the game, and the lines of its log.
+    std::vector<std::string> liveAndLog(const std::function<void(GameDriver&)>& life) const {
+        testing::internal::CaptureStderr();
+        inOwnProcess(profile, life);
+        return platform::splitLines(testing::internal::GetCapturedStderr());
+    }
+
+    static long linesWith(const std::vector<std::string>& lines, std::string_view words) {
+        return std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.find(words) != std::string::npos; });
+    }
+
+    TemporaryFolder folder;
+    Options profile{.dataFolder = folder.path};
+    fs::path file = folder.path / "preferences.db";
+};
+
+}  // namespace
+
+TEST_F(HeldSave, ThatAnotherProgramLetsGoOfSoonAfterTheStartIsOpenedAndSavedAsUsual) {
+    const OutsideTransaction other(file, kWritingTheLog, 1s);
+    ASSERT_TRUE(other.isHolding());
+    const std::vector<std::string> log = liveAndLog([](GameDriver& game) {
+        bootToHome(game);
+        EXPECT_EQ(Progress::current().coins, kHeldCoins);
+        setCoins(5);
+        game.wait(6);
+        EXPECT_TRUE(platform::preferences::areSaved());
+        EXPECT_NE(View::pToastText, Texts::Tst_ProgressNotSaved);
+    });
+    EXPECT_EQ(linesWith(log, "Waiting"), 1);
+    EXPECT_EQ(linesWith(log, "write lock of the log of " + file.string()), 1);
+    EXPECT_EQ(linesWith(log, file.string() + " was let go"), 1);
+    EXPECT_EQ(linesWith(log, "database is locked"), 0);
+    inOwnProcess(profile, [](GameDriver& game) {
+        bootToHome(game);
+        EXPECT_EQ(Progress::current().coins, 5);
+    });
+}
+
+TEST_F(HeldSave, ThatAnotherProgramKeepsPastTheWaitIsPlayedOnACopyAndKeptWhole) {
+    std::vector<std::string> log;
+    {
+        const OutsideTransaction other(file, kWritingTheLog);
+        ASSERT_TRUE(other.isHolding());
+        log = liveAndLog([](GameDriver& game) {
+            bootToHome(game);
+            EXPECT_EQ(Progress::current().coins, kHeldCoins);
+            EXPECT_FALSE(platform::preferences::areSaved());
+            ASSERT_TRUE(game.waitUntil([] { return View::bToast; }, 1));
+            EXPECT_EQ(View::pToastText, Texts::Tst_ProgressNotSaved);
+            const float toldAt = View::fToast_StartTime;
+            setCoins(5);
+            // Long enough for two more tries to save.
+            game.wait(12);
+            EXPECT_EQ(Progress::current().coins, 5);
+            EXPECT_EQ(View::fToast_StartTime, toldAt);
+        });
+    }
+    EXPECT_EQ(linesWith(log, "Waiting"), 1);
+    EXPECT_EQ(linesWith(log, file.string() + " is still held"), 1);
+    EXPECT_EQ(linesWith(log, "The game plays on the progress and settings saved before"), 1);
+    EXPECT_EQ(linesWith(log, "database is locked"), 0);
+    inOwnProcess(profile, [](GameDriver& game) {
+        bootToHome(game);
+        EXPECT_EQ(Progress::current().coins, kHeldCoins);
+        EXPECT_TRUE(platform::preferences::areSaved());
+    });
 }

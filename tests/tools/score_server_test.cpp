@@ -2,13 +2,11 @@
 
 #include "score-server/score_server.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sqlite3.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -27,6 +25,7 @@
 #include "platform/text.h"
 #include "score-flood/replies.h"
 #include "support/fixtures.h"
+#include "support/outside_transaction.h"
 #include "support/score_server_program.h"
 
 namespace {
@@ -404,51 +403,6 @@ TEST_F(ServerProgramTest, RefusesWhatHttpForbidsAndReadsWhatItAllows) {
     }
 }
 
-/// Another program that holds the file in a transaction of its own, as an SQLite shell left in one
-/// does, until it is told to stop.
-class OutsideTransaction {
-public:
-    OutsideTransaction(const std::filesystem::path& file, const char* sql) {
-        int ready[2];
-        // Not left open in a server started meanwhile, which would keep it from hearing the stop.
-        if (pipe2(ready, O_CLOEXEC) != 0 || pipe2(stop_, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        std::fflush(nullptr);
-        child_ = fork();
-        if (child_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            close(stop_[1]);
-            sqlite3* database = nullptr;
-            const bool holding = sqlite3_open(file.c_str(), &database) == SQLITE_OK &&
-                                 sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-            if (!holding || write(ready[1], "!", 1) != 1) _exit(1);
-            char byte;
-            [[maybe_unused]] const ssize_t stopped = read(stop_[0], &byte, 1);
-            _exit(sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1);
-        }
-        close(ready[1]);
-        close(stop_[0]);
-        char byte = 0;
-        holding_ = read(ready[0], &byte, 1) == 1;
-        close(ready[0]);
-    }
-    OutsideTransaction(const OutsideTransaction&) = delete;
-    ~OutsideTransaction() { stop(); }
-
-    bool isHolding() const { return holding_; }
-
-    void stop() {
-        if (child_ < 0) return;
-        close(stop_[1]);
-        waitpid(child_, nullptr, 0);
-        child_ = -1;
-    }
-
-private:
-    pid_t child_ = -1;
-    int stop_[2] = {-1, -1};
-    bool holding_ = false;
-};
-
 /// How the score-server program ended, and what it said.
 struct Ending {
     std::optional<int> status;  ///< nothing if it was still running after the time given
@@ -485,10 +439,17 @@ TEST_F(ServerProgramTest, RefusesToStartOnAFileThatAnotherProgramHolds) {
     std::ofstream(folder.path / "config.json") << fmt::format(R"({{"scoreSalt": "{}"}})", kSalt);
     constexpr const char* kWritingTheLog =
         "BEGIN EXCLUSIVE; UPDATE scores SET score = 1 WHERE player = '3000'";
+    struct Holding {
+        const char* sql;
+        std::string waitedFor;
+    };
     // The first holds it as a rollback journal's writer does; the second writes in the log.
-    for (const char* holding : {"PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; "
-                                "UPDATE scores SET score = 1 WHERE player = '3000'",
-                                kWritingTheLog}) {
+    const Holding kHoldings[] = {
+        {"PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; UPDATE scores SET score = 1 WHERE player = '3000'",
+         fmt::format("holds {}. Waiting", database.string())},
+        {kWritingTheLog, fmt::format("holds the write lock of the log of {}. Waiting", database.string())},
+    };
+    for (const auto& [holding, waitedFor] : kHoldings) {
         platform::local::ScoreKeeper(database, kSalt, {}, {}).record("3000", 0, 9'000'000, 0, "Kept");
         OutsideTransaction other(database, holding);
         ASSERT_TRUE(other.isHolding()) << holding;
@@ -501,6 +462,17 @@ TEST_F(ServerProgramTest, RefusesToStartOnAFileThatAnotherProgramHolds) {
         EXPECT_THAT(ending.said, testing::HasSubstr("does not start")) << holding;
         EXPECT_GT(waited.count(), 1'000) << holding << ": a lock held for a moment is waited for";
         EXPECT_LT(waited.count(), 10'000) << holding;
+
+        // It says once what it waits for, and nothing that only the game would do.
+        const std::vector<std::string> lines = platform::splitLines(ending.said);
+        EXPECT_EQ(
+            std::ranges::count_if(
+                lines, [](const std::string& line) { return line.find("Waiting") != std::string::npos; }),
+            1)
+            << ending.said;
+        EXPECT_THAT(ending.said, testing::HasSubstr(waitedFor));
+        EXPECT_THAT(ending.said, testing::Not(testing::HasSubstr("database is locked")));
+        EXPECT_THAT(ending.said, testing::Not(testing::ContainsRegex("[Tt]he game")));
     }
 
     // A lock let go while the server waits: it starts, and keeps what is posted.

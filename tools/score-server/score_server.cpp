@@ -19,13 +19,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
-/// How long a start waits for a file whose log another program is writing. The database itself
-/// waits about as long for a rollback journal's writer before it gives up on the file.
-constexpr auto kLockPatience = 4s;
-constexpr auto kLockRetryPause = 250ms;
-
 /// Kept free for the database, its journal, the listener and the library's own.
 constexpr rlim_t kSpareFiles = 32;
 
@@ -186,18 +179,10 @@ struct ScoreServer::Callbacks {
 };
 
 ScoreServer::ScoreServer(const std::filesystem::path& database, std::string salt, Limits limits)
-    : limits_(limits), daemon_(nullptr, MHD_stop_daemon) {
-    const auto setUp = [&] {
-        keeper_.emplace(std::filesystem::absolute(database), salt, VirtualPlayers::CHASE_GLOBAL_VIRTUAL_NAMES,
-                        VirtualPlayers::MISSION_GLOBAL_VIRTUAL_NAMES);
-    };
-    // A file opened but not set up is most often one whose log another program is writing in.
-    setUp();
-    for (const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
-         keeper_->reachesTheFile() && !keeper_->isWorking() && std::chrono::steady_clock::now() < deadline;
-         setUp())
-        std::this_thread::sleep_for(kLockRetryPause);
-}
+    : limits_(limits),
+      keeper_(std::filesystem::absolute(database), std::move(salt),
+              VirtualPlayers::CHASE_GLOBAL_VIRTUAL_NAMES, VirtualPlayers::MISSION_GLOBAL_VIRTUAL_NAMES),
+      daemon_(nullptr, MHD_stop_daemon) {}
 
 ScoreServer::ScoreServer(const std::filesystem::path& database, std::string salt)
     : ScoreServer(database, std::move(salt), Limits{}) {}
@@ -320,5 +305,5 @@ bool ScoreServer::take(MHD_Connection* connection, std::string_view method, std:
         std::ranges::move(score_server::decodeForm(exchange.body), std::back_inserter(form));
     exchange.body = {};
     // Names stored before they were checked may still hold what is not UTF-8.
-    return reply(connection, MHD_HTTP_OK, score_server::validUtf8(keeper_->answer(form)));
+    return reply(connection, MHD_HTTP_OK, score_server::validUtf8(keeper_.answer(form)));
 }

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -54,8 +53,7 @@ public:
         unsigned waitingConnections = 4096;
     };
 
-    /// Waits up to about 4 s for a file that another program holds, as long as a start of the
-    /// game's own database waits for one.
+    /// Waits up to 3 s for a file that another program holds, as any start of a database does.
     ScoreServer(const std::filesystem::path& database, std::string salt, Limits limits);
     ScoreServer(const std::filesystem::path& database, std::string salt);
     /// Stops.
@@ -64,10 +62,10 @@ public:
     ScoreServer& operator=(const ScoreServer&) = delete;
 
     /// False when the file could not be set up.
-    bool isWorking() const { return keeper_->isWorking(); }
+    bool isWorking() const { return keeper_.isWorking(); }
     /// False when the scores would be kept in memory only: another program held the file for
     /// longer than a start waits, or it is damaged and could not be set aside.
-    bool reachesTheFile() const { return keeper_->reachesTheFile(); }
+    bool reachesTheFile() const { return keeper_.reachesTheFile(); }
 
     /// Starts answering, on a thread of its own, requests to `address`:`port`. Port 0 takes any free
     /// port. False when the address cannot be had.
@@ -93,7 +91,7 @@ private:
     void letGoInTurn(std::stop_token stop);
 
     Limits limits_;
-    std::optional<platform::local::ScoreKeeper> keeper_;
+    platform::local::ScoreKeeper keeper_;
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
     std::mutex holding_;
     std::condition_variable_any heldBack_;

@@ -16,9 +16,14 @@ namespace {
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kBusyMilliseconds = 200;
-/// How long a start waits for another program to let go of a file.
-constexpr auto kLockPatience = std::chrono::seconds(2);
+/// How long a start waits for another program to let go of a file, whether it holds the whole file
+/// or the log's write lock: the game and the score server alike. Long enough for a brief hold, such
+/// as a script's transaction or a VACUUM, to end, and short enough that a start held up by a program
+/// that keeps the file reads as slow rather than hung.
+constexpr auto kLockPatience = std::chrono::seconds(3);
 constexpr auto kLockRetryPause = std::chrono::milliseconds(2);
 /// Far more than the game and the score server use; a caller that builds its texts anew only
 /// starts the set over now and then.
@@ -77,9 +82,8 @@ bool setAside(const std::filesystem::path& file) {
             continue;
         }
         if (!suffix.empty() && error == std::errc::no_such_file_or_directory) continue;
-        log(fmt::format("{} is damaged, and {} cannot be moved to {}: {}.", file.string(),
-                        file.string() + suffix, kept + suffix, error.message()));
-        log("It is left as it is, and the game runs on an empty one that is not saved.");
+        log(fmt::format("{} is damaged, and {} cannot be moved to {}: {}. It is left as it is.",
+                        file.string(), file.string() + suffix, kept + suffix, error.message()));
         // A log left beside a new file would be read into it.
         for (const std::string& back : moved)
             std::filesystem::rename(kept + back, file.string() + back, error);
@@ -118,13 +122,44 @@ bool isDamage(int status) {
 /// Repeats `attempt` while another program has the file locked, for as long as a start can wait.
 /// Gives the last attempt's status.
 int untilUnlocked(const std::function<int()>& attempt) {
-    const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
+    const auto deadline = Clock::now() + kLockPatience;
     int status = attempt();
-    while (isBusy(status) && std::chrono::steady_clock::now() < deadline) {
+    while (isBusy(status) && Clock::now() < deadline) {
         std::this_thread::sleep_for(kLockRetryPause);
         status = attempt();
     }
     return status;
+}
+
+/// What another program holds of a file that a start waits for.
+enum class Hold { WholeFile, LogWriteLock };
+
+/// As `untilUnlocked`, and says in the log once that it waits, for what, and how the wait ended.
+/// `attempt` names what it found held.
+int untilLetGo(const std::filesystem::path& file, const std::function<int(Hold&)>& attempt) {
+    const auto started = Clock::now();
+    Hold hold = Hold::WholeFile;
+    int status = attempt(hold);
+    if (!isBusy(status)) return status;
+    const std::string held =
+        hold == Hold::WholeFile ? file.string() : "the write lock of the log of " + file.string();
+    log(fmt::format("Another program holds {}. Waiting up to {} s for it.", held, kLockPatience.count()));
+    status = untilUnlocked([&] { return attempt(hold); });
+    if (isBusy(status))
+        log(fmt::format("{} is still held after {} s.", file.string(), kLockPatience.count()));
+    else
+        log(fmt::format("{} was let go after {:.1f} s.", file.string(),
+                        std::chrono::duration<double>(Clock::now() - started).count()));
+    return status;
+}
+
+/// SQLITE_BUSY while another program holds the lock that writing takes, which opening a file in
+/// the log's mode does not need; SQLITE_OK otherwise, as a write that fails for another reason, such
+/// as a full disk, is reported by the write itself.
+int checkWritable(sqlite3* connection) {
+    const int status = sqlite3_exec(connection, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    return isBusy(status) ? status : SQLITE_OK;
 }
 
 std::string addressOf(const std::filesystem::path& file) {
@@ -142,8 +177,8 @@ sqlite3* openInMemory() {
 }
 
 /// The file as it stands, copied into memory under a read lock, which another program's writes
-/// leave free for most of their time. An empty database when the file stays unreadable, or the
-/// copy is not sound.
+/// leave free for most of their time; a start may wait as long again for one. Null when the file
+/// stays unreadable, or the copy is not sound.
 sqlite3* copyIntoMemory(const std::filesystem::path& file) {
     sqlite3* copy = openInMemory();
     sqlite3* opened = nullptr;
@@ -157,15 +192,14 @@ sqlite3* copyIntoMemory(const std::filesystem::path& file) {
         const int finish = sqlite3_backup_finish(backup);
         return step == SQLITE_DONE ? finish : step;
     });
-    log(fmt::format("{} is in use by another program.", file.string()));
-    if (status == SQLITE_OK && checkHealth(copy) == SQLITE_OK) {
-        log("The game plays on what it holds now, and saves nothing to it until the next start.");
-        return copy;
-    }
-    log(fmt::format("It cannot be read ({}), and the game runs on an empty one that is not saved.",
-                    sqlite3_errstr(status)));
+    if (status == SQLITE_OK && checkHealth(copy) == SQLITE_OK) return copy;
+    if (isBusy(status))
+        log(fmt::format("{} stays held, and cannot be read as it stands.", file.string()));
+    else
+        log(fmt::format("{} cannot be read as it stands: {}.", file.string(),
+                        sqlite3_errstr(status == SQLITE_OK ? SQLITE_CORRUPT : status)));
     sqlite3_close(copy);
-    return openInMemory();
+    return nullptr;
 }
 
 }  // namespace
@@ -191,12 +225,19 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     switch (open(path)) {
         case Opening::Opened:
         case Opening::Failed: return;
-        case Opening::Held: connection_.reset(copyIntoMemory(path)); return;
+        case Opening::Held:
+            if (sqlite3* copy = copyIntoMemory(path)) {
+                connection_.reset(copy);
+                keeping_ = Keeping::Copy;
+                return;
+            }
+            connection_.reset(openInMemory());
+            return;
         case Opening::Damaged: break;
     }
     if (isHeldByAnother(path)) {
-        log(fmt::format("{} looks damaged, but another program is using it.", path.string()));
-        log("It is left as it is, and the game runs on an empty one that is not saved.");
+        log(fmt::format("{} looks damaged, but another program is using it. It is left as it is.",
+                        path.string()));
     } else if (setAside(path) && open(path) == Opening::Opened) {
         return;
     }
@@ -207,19 +248,23 @@ Database::Opening Database::open(const std::filesystem::path& file) {
     // A full or read-only disk has no room for the log's index, or for the log; each later way of
     // opening needs less, so that the old data can still be read. A file that another program has
     // locked is neither: it waits for the lock, and takes no way that could read it half written.
+    // In the log's mode another program may be writing while this one reads, so a file is only
+    // taken as opened once it could also be written.
     struct Way {
         const char* options;
         const char* preparation;
+        Hold writersHold;
     };
     constexpr Way kWays[] = {
-        {"", "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"},
-        {"", "PRAGMA locking_mode=EXCLUSIVE"},
-        {"?immutable=1", ""},
+        {"", "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", Hold::LogWriteLock},
+        {"", "PRAGMA locking_mode=EXCLUSIVE", Hold::WholeFile},
+        {"?immutable=1", "", Hold::WholeFile},
     };
     const std::string address = addressOf(file);
     int status = SQLITE_OK;
     for (const Way& way : kWays) {
-        status = untilUnlocked([&] {
+        status = untilLetGo(file, [&](Hold& hold) {
+            hold = Hold::WholeFile;
             sqlite3* opened = nullptr;
             connection_.reset();
             int result =
@@ -229,10 +274,13 @@ Database::Opening Database::open(const std::filesystem::path& file) {
             if (result != SQLITE_OK) return result;
             sqlite3_busy_timeout(opened, kBusyMilliseconds);
             result = sqlite3_exec(opened, way.preparation, nullptr, nullptr, nullptr);
-            return result == SQLITE_OK ? checkHealth(opened) : result;
+            if (result == SQLITE_OK) result = checkHealth(opened);
+            if (result != SQLITE_OK) return result;
+            hold = way.writersHold;
+            return checkWritable(opened);
         });
         if (status == SQLITE_OK) {
-            reachesTheFile_ = true;
+            keeping_ = Keeping::File;
             return Opening::Opened;
         }
         if (isBusy(status) || isDamage(status)) break;

@@ -74,12 +74,22 @@ bool writeUnsaved(Database& database) {
            });
 }
 
+/// What the game goes on with when the file is not reached. The player is told once a screen shows.
+void tellHowProgressIsKept(Database::Keeping keeping) {
+    if (keeping == Database::Keeping::Copy)
+        log("The game plays on the progress and settings saved before, and saves nothing until the next "
+            "start.");
+    if (keeping == Database::Keeping::Empty)
+        log("The game plays without the progress and settings saved before, and saves nothing.");
+}
+
 }  // namespace
 
 void engine::openPreferences() {
     values.clear();
     unsaved.clear();
     storage.emplace();
+    tellHowProgressIsKept(storage->database.keeping());
     storage->database.execute(kCreateTable);
     if (const auto rows = storage->database.query("SELECT key, value FROM preferences"))
         for (const Database::Row& row : *rows) values[row.bytes(0)] = row.columns[1];

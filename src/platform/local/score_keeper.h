@@ -24,6 +24,7 @@ public:
     /// False when the scores are kept in memory only, as the game does while another program holds
     /// the file.
     bool reachesTheFile() const { return database_.reachesTheFile(); }
+    Database::Keeping keeping() const { return database_.keeping(); }
 
     /// The reply's text. A request with any field out of order is refused and changes nothing.
     std::string answer(const http::Form& request);
