@@ -4,6 +4,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <fstream>
 
 #include "score-flood/flood_figures.h"
@@ -18,8 +21,20 @@ using namespace score_flood;
 constexpr const char* kSalt = "saltOfTheFloodTests";
 constexpr Schedule kSchedule{.settle = 1s, .play = {.period = 3s, .interval = 50ms, .patience = 1s}};
 
+/// Descriptors for the largest flood here, and for the server's 2,000 connections in its process
+/// (which starts with the limits of this one), with some to spare.
+rlim_t descriptorsNeeded() {
+    const Flood& largest = std::ranges::max(kFloods, {}, &Flood::connections);
+    return std::max(largest.connections, 2000) + 256;
+}
+
 TEST(ScoreServerFloods, AnswersAPlayerPromptlyUnderEachFloodAndStaysSmall) {
     allowAllDescriptors();
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    ASSERT_GE(limit.rlim_cur, descriptorsNeeded())
+        << "the floods need this many open files in this process and in the server's: raise the hard "
+           "limit (ulimit -Hn)";
     for (const Flood& flood : kFloods) {
         TemporaryFolder folder;
         std::ofstream(folder.path / "config.json") << fmt::format(R"({{"scoreSalt": "{}"}})", kSalt);

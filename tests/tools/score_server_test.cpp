@@ -291,6 +291,32 @@ TEST(ScoreServer, ClosesAConnectionThatFallsSilentForLongerThanItsLimit) {
     EXPECT_TRUE(busy.isClosed(3000ms));
 }
 
+TEST(ScoreServer, ClosesTheLongestWaitingConnectionsToMakeRoomForNewOnes) {
+    TemporaryFolder folder;
+    const RunningServer server(folder.path / "scores.db", {.connections = 20, .keptFree = 2});
+    const std::string list = listRequest("5555");
+
+    Client kept(server.port()), inRequest(server.port());
+    ASSERT_TRUE(inRequest.send(list.substr(0, list.size() - 5)));
+    // Far more idle ones than there are places, while the kept connection is answered in turn.
+    std::deque<Client> idle;
+    for (int i = 0; i < 40; ++i) {
+        idle.emplace_back(server.port(), 2 + i / 10);
+        ASSERT_TRUE(kept.send(list));
+        ASSERT_TRUE(kept.reply()) << "kept, after " << i + 1 << " idle";
+    }
+    for (int i = 0; i < 10; ++i) {
+        Client fresh(server.port());
+        ASSERT_TRUE(fresh.send(list));
+        ASSERT_TRUE(fresh.reply(500ms)) << "new, " << i;
+    }
+    ASSERT_TRUE(inRequest.send(list.substr(list.size() - 5)));
+    EXPECT_TRUE(inRequest.reply());
+    EXPECT_FALSE(kept.isClosed());
+    EXPECT_TRUE(idle.front().isClosed(1000ms));
+    EXPECT_FALSE(idle.back().isClosed(100ms));
+}
+
 TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
     TemporaryFolder folder;
     const RunningServer server(folder.path / "scores.db", {});

@@ -21,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+/// After the system refused a connection.
 constexpr Clock::duration kReopenPause = 1s;
 /// The longest that the loop sleeps, so that it sees soon when it is to stop.
 constexpr int kLongestSleepMs = 20;
@@ -92,10 +93,15 @@ struct Attacker {
 class Flooding {
 public:
     Flooding(const Target& target, const Flood& flood, std::atomic<int>& open)
-        : target_(target), script_(scriptOf(flood.kind)), open_(open), poller_(epoll_create1(EPOLL_CLOEXEC)) {
+        : target_(target),
+          script_(scriptOf(flood.kind)),
+          reopenPause_(flood.reopenPause),
+          open_(open),
+          poller_(epoll_create1(EPOLL_CLOEXEC)) {
         attackers_.resize(flood.connections);
         for (int i = 0; i < flood.connections; ++i) {
-            attackers_[i].from.s_addr = htonl(INADDR_LOOPBACK + 1 + i / flood.perAddress);
+            attackers_[i].from.s_addr =
+                htonl(INADDR_LOOPBACK - 1 + flood.firstAddress + i / flood.perAddress);
             schedule(i, Clock::now());
         }
     }
@@ -207,7 +213,7 @@ private:
 
     void closed(std::uint32_t index, Clock::time_point now) {
         reset(attackers_[index]);
-        schedule(index, now + kReopenPause);
+        schedule(index, now + reopenPause_);
     }
 
     /// Closes at once, with no time spent waiting on our side.
@@ -222,6 +228,7 @@ private:
 
     const Target& target_;
     const Script script_;
+    const Clock::duration reopenPause_;
     std::atomic<int>& open_;
     const int poller_;
     std::vector<Attacker> attackers_;

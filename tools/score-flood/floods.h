@@ -33,9 +33,13 @@ struct Flood {
     const char* name;
     FloodKind kind;
     int connections;
-    /// How many of the connections share each attacking address, 127.0.0.2 and up. Below any
+    /// How many of the connections share each attacking address, `firstAddress` and up. Below any
     /// cap per address, except where the cap itself is what is flooded.
     int perAddress;
+    /// The last byte of the first attacking address, 127.0.0.2 unless told otherwise.
+    int firstAddress = 2;
+    /// A connection that the server closes is opened again after this.
+    std::chrono::milliseconds reopenPause{1000};
 };
 
 /// The floods that a score server must stand while it answers its players.
@@ -55,11 +59,19 @@ inline constexpr Flood kFloods[] = {
      .kind = FloodKind::UnreadPipelines,
      .connections = 990,
      .perAddress = 10},
+    /// More connections than the server holds, from addresses that are cheap to have (one IPv6
+    /// host holds a /64), each under the cap per address, each back as soon as it is closed.
+    {.name = "idle x2520, 40 addresses",
+     .kind = FloodKind::Idle,
+     .connections = 2520,
+     .perAddress = 63,
+     .firstAddress = 10,
+     .reopenPause = std::chrono::milliseconds(0)},
 };
 
 /// Floods the target from a thread of its own until it is destroyed or `longest` has passed,
 /// whichever comes first, and then resets its connections. A connection that the server closes is
-/// opened again a second later.
+/// opened again after the flood's pause.
 class Attack {
 public:
     Attack(const Target& target, const Flood& flood, std::chrono::milliseconds longest);

@@ -145,36 +145,61 @@ struct ScoreServer::Exchange {
     bool waitedItsTurn = false;
 };
 
+struct ScoreServer::Peer {
+    Exchange exchange;
+    int socket = -1;
+    std::list<Peer*>::iterator inWaiting;  ///< valid while `waits`
+    bool waits = false;
+    bool closedForRoom = false;
+};
+
 struct ScoreServer::Callbacks {
+    static ScoreServer::Peer& peerOf(MHD_Connection* connection) {
+        return *static_cast<ScoreServer::Peer*>(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+    }
+
     static void onConnection(void* server, MHD_Connection* connection, void** socketContext,
                              MHD_ConnectionNotificationCode code) {
+        auto& self = *static_cast<ScoreServer*>(server);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            *socketContext = new ScoreServer::Exchange;
-            const int unread = static_cast<ScoreServer*>(server)->limits_.unreadReplies;
+            auto* peer = new ScoreServer::Peer;
+            *socketContext = peer;
             const MHD_ConnectionInfo* info =
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-            if (info) setsockopt(info->connect_fd, SOL_SOCKET, SO_SNDBUF, &unread, sizeof unread);
+            if (info) {
+                peer->socket = info->connect_fd;
+                setsockopt(peer->socket, SOL_SOCKET, SO_SNDBUF, &self.limits_.unreadReplies,
+                           sizeof self.limits_.unreadReplies);
+            }
+            self.admit(*peer);
         }
-        if (code == MHD_CONNECTION_NOTIFY_CLOSED) delete static_cast<ScoreServer::Exchange*>(*socketContext);
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+            auto* peer = static_cast<ScoreServer::Peer*>(*socketContext);
+            self.release(*peer);
+            delete peer;
+        }
     }
 
     /// Called with each request line as it was received, before the library decodes it.
     static void* onRequestLine(void*, const char* target, MHD_Connection* connection) {
-        const MHD_ConnectionInfo* info =
-            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-        auto& exchange = *static_cast<ScoreServer::Exchange*>(info->socket_context);
+        ScoreServer::Exchange& exchange = peerOf(connection).exchange;
         exchange = ScoreServer::Exchange{.target = target};
         return &exchange;
     }
 
     static MHD_Result onRequest(void* server, MHD_Connection* connection, const char*, const char* method,
-                                const char* version, const char* upload, std::size_t* uploadSize,
-                                void** requestContext) {
+                                const char* version, const char* upload, std::size_t* uploadSize, void**) {
         const std::string_view received(upload ? upload : "", *uploadSize);
         return static_cast<ScoreServer*>(server)->take(connection, method, version, received, uploadSize,
-                                                       *static_cast<Exchange*>(*requestContext))
+                                                       peerOf(connection))
                    ? MHD_YES
                    : MHD_NO;
+    }
+
+    /// Called once a reply has been sent, or the request given up.
+    static void onRequestDone(void* server, MHD_Connection* connection, void**, MHD_RequestTerminationCode) {
+        static_cast<ScoreServer*>(server)->startWaiting(peerOf(connection));
     }
 };
 
@@ -194,6 +219,7 @@ ScoreServer::~ScoreServer() {
 bool ScoreServer::start(const std::string& address, int port) {
     const addrinfo hints{
         .ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    connectionsAllowed_ = std::min(limits_.connections, descriptorsAllowed());
     addrinfo* found = nullptr;
     if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
     for (const addrinfo* candidate = found; candidate && !daemon_; candidate = candidate->ai_next) {
@@ -202,15 +228,16 @@ bool ScoreServer::start(const std::string& address, int port) {
                                (candidate->ai_family == AF_INET6 ? MHD_USE_IPv6 : 0);
         daemon_.reset(MHD_start_daemon(
             flags, static_cast<std::uint16_t>(port), nullptr, nullptr, &Callbacks::onRequest, this,
-            MHD_OPTION_SOCK_ADDR, candidate->ai_addr,                                          //
-            MHD_OPTION_LISTEN_BACKLOG_SIZE, limits_.waitingConnections,                        //
-            MHD_OPTION_CONNECTION_LIMIT, std::min(limits_.connections, descriptorsAllowed()),  //
-            MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.connectionsPerAddress,                 //
-            MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits_.silence.count()),     //
-            MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits_.memoryPerConnection,                   //
-            MHD_OPTION_STRICT_FOR_CLIENT, 1,                                                   //
-            MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::onConnection, this,                      //
-            MHD_OPTION_URI_LOG_CALLBACK, &Callbacks::onRequestLine, nullptr,                   //
+            MHD_OPTION_SOCK_ADDR, candidate->ai_addr,                                       //
+            MHD_OPTION_LISTEN_BACKLOG_SIZE, limits_.waitingConnections,                     //
+            MHD_OPTION_CONNECTION_LIMIT, connectionsAllowed_,                               //
+            MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.connectionsPerAddress,              //
+            MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits_.silence.count()),  //
+            MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits_.memoryPerConnection,                //
+            MHD_OPTION_STRICT_FOR_CLIENT, 1,                                                //
+            MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::onConnection, this,                   //
+            MHD_OPTION_URI_LOG_CALLBACK, &Callbacks::onRequestLine, nullptr,                //
+            MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::onRequestDone, this,                   //
             MHD_OPTION_END));
     }
     freeaddrinfo(found);
@@ -263,10 +290,47 @@ void ScoreServer::letGoInTurn(std::stop_token stop) {
     }
 }
 
+void ScoreServer::admit(Peer& peer) {
+    ++open_;
+    makeRoom();
+    startWaiting(peer);
+}
+
+void ScoreServer::release(Peer& peer) {
+    stopWaiting(peer);
+    if (!peer.closedForRoom) --open_;
+}
+
+void ScoreServer::startWaiting(Peer& peer) {
+    if (peer.closedForRoom) return;
+    stopWaiting(peer);
+    peer.inWaiting = waiting_.insert(waiting_.end(), &peer);
+    peer.waits = true;
+}
+
+void ScoreServer::stopWaiting(Peer& peer) {
+    if (!peer.waits) return;
+    waiting_.erase(peer.inWaiting);
+    peer.waits = false;
+}
+
+void ScoreServer::makeRoom() {
+    while (open_ + limits_.keptFree > connectionsAllowed_ && !waiting_.empty()) {
+        Peer& oldest = *waiting_.front();
+        stopWaiting(oldest);
+        oldest.closedForRoom = true;
+        --open_;
+        // The library closes it once it reads the end that this makes.
+        shutdown(oldest.socket, SHUT_RDWR);
+    }
+}
+
 bool ScoreServer::take(MHD_Connection* connection, std::string_view method, std::string_view version,
-                       std::string_view upload, std::size_t* uploadSize, Exchange& exchange) {
+                       std::string_view upload, std::size_t* uploadSize, Peer& peer) {
+    Exchange& exchange = peer.exchange;
     if (!exchange.headerTaken) {
         exchange.headerTaken = true;
+        stopWaiting(peer);
         if (const unsigned fault = headFault(connection, method, exchange.target, version))
             return reply(connection, fault, "", true);
         const auto length = platform::parseInt(field(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));

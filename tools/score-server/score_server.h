@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,11 +24,18 @@ class ScoreServer {
 public:
     /// What the server holds at once. A flood from some addresses leaves room for the others: no
     /// address may take more than its share of the connections, a connection takes no more than
-    /// its memory, and one that goes quiet is closed.
+    /// its memory, one that goes quiet is closed, and one that only waits makes way for a newcomer.
     struct Limits {
-        /// Connections beyond these wait with the system until one closes. Also bounded by the
-        /// descriptors that the process may open.
+        /// Connections beyond these wait with the system until one closes, which only happens when
+        /// none of these waits for a request (`keptFree`). Also bounded by the descriptors that the
+        /// process may open.
         unsigned connections = 2000;
+        /// Connections kept free for those that come next. When fewer are free, each new connection
+        /// closes the one that has waited longest for its next request or for the rest of its head,
+        /// however short that wait, so that a crowd of connections that send nothing, from as many
+        /// addresses as it takes, cannot keep a player out. One whose request is being answered or
+        /// held back is never closed for room.
+        unsigned keptFree = 16;
         /// Beyond these, a new connection from the same address is closed as it comes.
         unsigned connectionsPerAddress = 64;
         /// A connection on which nothing is received or sent for this long is closed, whether it
@@ -80,11 +88,22 @@ private:
     struct Callbacks;
     /// One connection's request under way.
     struct Exchange;
+    /// One open connection.
+    struct Peer;
 
     /// Takes the next piece of a request: its header, a part of its body, or its end. False when the
     /// connection is to be closed.
     bool take(MHD_Connection* connection, std::string_view method, std::string_view version,
-              std::string_view upload, std::size_t* uploadSize, Exchange& exchange);
+              std::string_view upload, std::size_t* uploadSize, Peer& peer);
+    /// Counts a new connection in, and makes room beside it for the next.
+    void admit(Peer& peer);
+    /// Counts a closed connection out.
+    void release(Peer& peer);
+    /// The peer waits for its next request, or for the rest of its head.
+    void startWaiting(Peer& peer);
+    void stopWaiting(Peer& peer);
+    /// Closes waiting connections, the longest waiting first, until `Limits::keptFree` are free.
+    void makeRoom();
     /// Holds the connection back until its turn comes. False when the server is stopping.
     bool holdBack(MHD_Connection* connection);
     /// Lets the held-back connections go on, the longest held first, one each interval.
@@ -93,6 +112,10 @@ private:
     Limits limits_;
     platform::local::ScoreKeeper keeper_;
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
+    unsigned connectionsAllowed_ = 0;
+    // Used on the library's thread only.
+    std::list<Peer*> waiting_;  ///< the longest waiting first
+    unsigned open_ = 0;         ///< connections that are not closed, nor being closed for room
     std::mutex holding_;
     std::condition_variable_any heldBack_;
     std::deque<MHD_Connection*> held_;  ///< guarded by `holding_`, as is `stopping_`
