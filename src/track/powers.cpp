@@ -23,6 +23,12 @@ struct LastingPower {
     float& startTime;
     const float& duration;
     const char* icon;
+
+    /// The magnet lets go as its time comes; the others run on through that frame.
+    bool isOver() const {
+        const float elapsed = platform::gameTime() - startTime;
+        return code == Code_Magnet ? elapsed >= duration : elapsed > duration;
+    }
 };
 
 const LastingPower kLastingPowers[] = {
@@ -169,8 +175,7 @@ void changeEnergyBy(ZUQ_Hero& hero, float amount) {
 
 void ZUQ_Hero::splPowersFunctionalities() {
     for (const LastingPower& power : kLastingPowers)
-        if (this->*power.isRunning && platform::gameTime() - power.startTime > power.duration)
-            stop(*this, power);
+        if (this->*power.isRunning && power.isOver()) stop(*this, power);
     bSplPowersActivated = std::ranges::any_of(
         kLastingPowers, [this](const LastingPower& power) { return this->*power.isRunning; });
 

@@ -90,6 +90,39 @@ TEST_F(ClearedStreet, TheMagnetPullsCoinsFromEveryLaneOnce) {
     EXPECT_TRUE(hero().pCoinObj.empty());
 }
 
+TEST_F(ClearedStreet, TheMagnetEndsAsItsTimeComesAndTheOtherPowersJustAfter) {
+    struct Case {
+        int line;
+        bool PowerState::*isRunning;
+        float& startTime;
+        float& duration;
+        bool runsOn;
+    };
+    const Case cases[] = {
+        {Line_Magnet, &PowerState::bMagnet, ZUQ_Constants::fMagnetPowerStartTime,
+         ZUQ_Constants::fMagnetPowerTotTime, false},
+        {Line_DoubleCoins, &PowerState::bCoin_2x, ZUQ_Constants::fCoin_2x_StartTime,
+         ZUQ_Constants::fCoin_2x_TotTime, true},
+        {Line_Invisibility, &PowerState::bInvisibleMode, ZUQ_Constants::fInvisbleMode_StartTime,
+         ZUQ_Constants::fInvisbleMode_TotTime, true},
+    };
+    for (const Case& power : cases) {
+        SCOPED_TRACE(power.line);
+        runTo(putPower(power.line, 2) + 0.5f);
+        ASSERT_TRUE(hero().*power.isRunning);
+        putCoin(1);
+        // Exactly its duration since it started, with no frame in between.
+        power.startTime = 0;
+        power.duration = platform::gameTime();
+        hero().splPowersFunctionalities();
+        EXPECT_EQ(hero().*power.isRunning, power.runsOn);
+        EXPECT_TRUE(hero().pCoinObj.empty());
+        power.duration = 0;
+        hero().splPowersFunctionalities();
+        EXPECT_FALSE(hero().*power.isRunning);
+    }
+}
+
 TEST_F(ClearedStreet, InvisibilityCarriesHimThroughHazardsUntilItWearsOff) {
     ZUQ_Constants::fInvisbleMode_TotTime = 3;
     runTo(putPower(Line_Invisibility, 2) + 0.3f);
