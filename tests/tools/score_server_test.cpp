@@ -317,6 +317,29 @@ TEST(ScoreServer, ClosesTheLongestWaitingConnectionsToMakeRoomForNewOnes) {
     EXPECT_FALSE(idle.back().isClosed(100ms));
 }
 
+TEST(ScoreServer, ClosesConnectionsThatSendAheadOfTheirRepliesToMakeRoomForNewOnes) {
+    TemporaryFolder folder;
+    const RunningServer server(folder.path / "scores.db", {.connections = 20, .keptFree = 2});
+    const std::string list = listRequest("5555");
+    std::string ahead;
+    for (int i = 0; i < 100; ++i) ahead += list;
+
+    // Every place taken by clients that send a hundred requests and read no reply: answered in
+    // turn, they would hold on for seconds.
+    std::deque<Client> pipelining;
+    for (int i = 0; i < 30; ++i) {
+        pipelining.emplace_back(server.port(), 2 + i / 10);
+        ASSERT_TRUE(pipelining.back().send(ahead));
+    }
+    std::this_thread::sleep_for(100ms);
+    for (int i = 0; i < 10; ++i) {
+        Client fresh(server.port());
+        ASSERT_TRUE(fresh.send(list));
+        ASSERT_TRUE(fresh.reply(500ms)) << "new, " << i;
+    }
+    EXPECT_TRUE(pipelining.front().isClosed(1000ms));
+}
+
 TEST(ScoreServer, AnswersEachRequestAsHttpSays) {
     TemporaryFolder folder;
     const RunningServer server(folder.path / "scores.db", {});

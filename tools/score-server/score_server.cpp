@@ -146,10 +146,16 @@ struct ScoreServer::Exchange {
 };
 
 struct ScoreServer::Peer {
+    MHD_Connection* connection = nullptr;
     Exchange exchange;
     int socket = -1;
     std::list<Peer*>::iterator inWaiting;  ///< valid while `waits`
+    std::chrono::steady_clock::time_point waitsSince;
     bool waits = false;
+    std::list<Peer*>::iterator inAhead;  ///< valid while `sendsAhead`
+    bool sendsAhead = false;
+    std::list<Peer*>::iterator inHeld;  ///< valid while `held`, which `holding_` guards
+    bool held = false;
     bool closedForRoom = false;
 };
 
@@ -163,7 +169,7 @@ struct ScoreServer::Callbacks {
                              MHD_ConnectionNotificationCode code) {
         auto& self = *static_cast<ScoreServer*>(server);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            auto* peer = new ScoreServer::Peer;
+            auto* peer = new ScoreServer::Peer{.connection = connection};
             *socketContext = peer;
             const MHD_ConnectionInfo* info =
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
@@ -258,34 +264,53 @@ int ScoreServer::port() const {
 
 void ScoreServer::stop() {
     lettingGo_ = {};
-    std::deque<MHD_Connection*> held;
+    std::vector<MHD_Connection*> held;
     {
         const std::lock_guard lock(holding_);
         stopping_ = true;
-        held.swap(held_);
+        for (Peer* peer : held_) {
+            peer->held = false;
+            held.push_back(peer->connection);
+        }
+        held_.clear();
+        held.insert(held.end(), dropped_.begin(), dropped_.end());
+        dropped_.clear();
     }
     // The library must not be stopped with connections held back.
     for (MHD_Connection* connection : held) MHD_resume_connection(connection);
     daemon_.reset();
 }
 
-bool ScoreServer::holdBack(MHD_Connection* connection) {
+bool ScoreServer::holdBack(Peer& peer) {
     const std::lock_guard lock(holding_);
     if (stopping_) return false;
-    MHD_suspend_connection(connection);
-    held_.push_back(connection);
+    MHD_suspend_connection(peer.connection);
+    peer.inHeld = held_.insert(held_.end(), &peer);
+    peer.held = true;
     heldBack_.notify_one();
     return true;
 }
 
 void ScoreServer::letGoInTurn(std::stop_token stop) {
     std::unique_lock lock(holding_);
-    while (heldBack_.wait(lock, stop, [&] { return !held_.empty(); }) && !stop.stop_requested()) {
-        MHD_Connection* const connection = held_.front();
-        held_.pop_front();
+    while (heldBack_.wait(lock, stop, [&] { return !held_.empty() || !dropped_.empty(); }) &&
+           !stop.stop_requested()) {
+        std::vector<MHD_Connection*> dropped(dropped_.begin(), dropped_.end());
+        dropped_.clear();
+        MHD_Connection* next = nullptr;
+        if (!held_.empty()) {
+            Peer& peer = *held_.front();
+            held_.pop_front();
+            peer.held = false;
+            next = peer.connection;
+        }
         lock.unlock();
-        MHD_resume_connection(connection);
-        std::this_thread::sleep_for(limits_.aheadOfReplies);
+        // Those closed for room go at once, so that the library can close them.
+        for (MHD_Connection* connection : dropped) MHD_resume_connection(connection);
+        if (next) {
+            MHD_resume_connection(next);
+            std::this_thread::sleep_for(limits_.aheadOfReplies);
+        }
         lock.lock();
     }
 }
@@ -298,6 +323,7 @@ void ScoreServer::admit(Peer& peer) {
 
 void ScoreServer::release(Peer& peer) {
     stopWaiting(peer);
+    stopSendingAhead(peer);
     if (!peer.closedForRoom) --open_;
 }
 
@@ -305,6 +331,7 @@ void ScoreServer::startWaiting(Peer& peer) {
     if (peer.closedForRoom) return;
     stopWaiting(peer);
     peer.inWaiting = waiting_.insert(waiting_.end(), &peer);
+    peer.waitsSince = std::chrono::steady_clock::now();
     peer.waits = true;
 }
 
@@ -314,20 +341,41 @@ void ScoreServer::stopWaiting(Peer& peer) {
     peer.waits = false;
 }
 
+void ScoreServer::stopSendingAhead(Peer& peer) {
+    if (!peer.sendsAhead) return;
+    sendingAhead_.erase(peer.inAhead);
+    peer.sendsAhead = false;
+}
+
 void ScoreServer::makeRoom() {
-    while (open_ + limits_.keptFree > connectionsAllowed_ && !waiting_.empty()) {
-        Peer& oldest = *waiting_.front();
+    while (open_ + limits_.keptFree > connectionsAllowed_) {
+        // One that came a moment ago is given the time to send its head, unless nothing else can go.
+        const bool waitedLong = !waiting_.empty() && std::chrono::steady_clock::now() -
+                                                             waiting_.front()->waitsSince >=
+                                                         limits_.briefWait;
+        std::list<Peer*>& from = waitedLong || sendingAhead_.empty() ? waiting_ : sendingAhead_;
+        if (from.empty()) return;
+        Peer& oldest = *from.front();
         stopWaiting(oldest);
+        stopSendingAhead(oldest);
         oldest.closedForRoom = true;
         --open_;
-        // The library closes it once it reads the end that this makes.
+        // The library closes it once it reads or writes on the end that this makes.
         shutdown(oldest.socket, SHUT_RDWR);
+        const std::lock_guard lock(holding_);
+        if (oldest.held) {
+            held_.erase(oldest.inHeld);
+            oldest.held = false;
+            dropped_.push_back(oldest.connection);
+            heldBack_.notify_one();
+        }
     }
 }
 
 bool ScoreServer::take(MHD_Connection* connection, std::string_view method, std::string_view version,
                        std::string_view upload, std::size_t* uploadSize, Peer& peer) {
     Exchange& exchange = peer.exchange;
+    if (peer.closedForRoom) return false;
     if (!exchange.headerTaken) {
         exchange.headerTaken = true;
         stopWaiting(peer);
@@ -355,7 +403,11 @@ bool ScoreServer::take(MHD_Connection* connection, std::string_view method, std:
     // The library asks again for the reply once the connection goes on.
     if (!exchange.waitedItsTurn && sendsAheadOfReplies(connection)) {
         exchange.waitedItsTurn = true;
-        if (holdBack(connection)) return true;
+        if (!peer.sendsAhead) {
+            peer.inAhead = sendingAhead_.insert(sendingAhead_.end(), &peer);
+            peer.sendsAhead = true;
+        }
+        if (holdBack(peer)) return true;
     }
 
     const std::string_view target = originForm(exchange.target);

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/local/score_keeper.h"
 
@@ -32,10 +32,14 @@ public:
         unsigned connections = 2000;
         /// Connections kept free for those that come next. When fewer are free, each new connection
         /// closes the one that has waited longest for its next request or for the rest of its head,
-        /// however short that wait, so that a crowd of connections that send nothing, from as many
-        /// addresses as it takes, cannot keep a player out. One whose request is being answered or
-        /// held back is never closed for room.
+        /// if that wait is `briefWait` or longer; else the one that first sent a request ahead of its
+        /// replies the longest ago; else the one that has waited longest, however briefly. So a crowd
+        /// of connections that send nothing, or that send and read nothing, from as many addresses as
+        /// it takes, cannot keep a player out. One that has only ever waited for each reply is never
+        /// closed for room while its request is answered.
         unsigned keptFree = 16;
+        /// Below this, a connection that waits for its request goes after those that send ahead.
+        std::chrono::milliseconds briefWait{1000};
         /// Beyond these, a new connection from the same address is closed as it comes.
         unsigned connectionsPerAddress = 64;
         /// A connection on which nothing is received or sent for this long is closed, whether it
@@ -102,10 +106,13 @@ private:
     /// The peer waits for its next request, or for the rest of its head.
     void startWaiting(Peer& peer);
     void stopWaiting(Peer& peer);
-    /// Closes waiting connections, the longest waiting first, until `Limits::keptFree` are free.
+    /// The peer is no longer counted among those that send ahead of their replies.
+    void stopSendingAhead(Peer& peer);
+    /// Closes waiting connections, the longest waiting first, and then those that send ahead of
+    /// their replies, until `Limits::keptFree` are free.
     void makeRoom();
     /// Holds the connection back until its turn comes. False when the server is stopping.
-    bool holdBack(MHD_Connection* connection);
+    bool holdBack(Peer& peer);
     /// Lets the held-back connections go on, the longest held first, one each interval.
     void letGoInTurn(std::stop_token stop);
 
@@ -114,11 +121,13 @@ private:
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon_;
     unsigned connectionsAllowed_ = 0;
     // Used on the library's thread only.
-    std::list<Peer*> waiting_;  ///< the longest waiting first
+    std::list<Peer*> waiting_;       ///< the longest waiting first
+    std::list<Peer*> sendingAhead_;  ///< the first to have sent ahead of its replies first
     unsigned open_ = 0;         ///< connections that are not closed, nor being closed for room
     std::mutex holding_;
     std::condition_variable_any heldBack_;
-    std::deque<MHD_Connection*> held_;  ///< guarded by `holding_`, as is `stopping_`
+    std::list<Peer*> held_;  ///< guarded by `holding_`, as are `dropped_` and `stopping_`
+    std::vector<MHD_Connection*> dropped_;  ///< held back, and closed for room since
     bool stopping_ = false;
     std::jthread lettingGo_;
 };
