@@ -11,6 +11,7 @@
 #include <cctype>
 #include <iterator>
 #include <thread>
+#include <utility>
 
 #include "core/virtual_players.h"
 #include "platform/score_service.h"
@@ -135,6 +136,23 @@ bool reply(MHD_Connection* connection, unsigned status, std::string_view body, b
     return queued == MHD_YES;
 }
 
+/// A connection's place in one of the server's lines, which keep the longest there first.
+template <typename Peer>
+struct Place {
+    typename std::list<Peer*>::iterator at;
+    bool taken = false;
+
+    /// At the end of the line; one already in it goes there again.
+    void join(std::list<Peer*>& line, Peer& peer) {
+        leave(line);
+        at = line.insert(line.end(), &peer);
+        taken = true;
+    }
+    void leave(std::list<Peer*>& line) {
+        if (std::exchange(taken, false)) line.erase(at);
+    }
+};
+
 }  // namespace
 
 struct ScoreServer::Exchange {
@@ -149,13 +167,10 @@ struct ScoreServer::Peer {
     MHD_Connection* connection = nullptr;
     Exchange exchange;
     int socket = -1;
-    std::list<Peer*>::iterator inWaiting;  ///< valid while `waits`
+    Place<Peer> waiting;  ///< for its next request, or for the rest of its head
     std::chrono::steady_clock::time_point waitsSince;
-    bool waits = false;
-    std::list<Peer*>::iterator inAhead;  ///< valid while `sendsAhead`
-    bool sendsAhead = false;
-    std::list<Peer*>::iterator inHeld;  ///< valid while `held`, which `holding_` guards
-    bool held = false;
+    Place<Peer> sendingAhead;  ///< from the first request that it sent ahead of its replies
+    Place<Peer> held;          ///< guarded by `holding_`
     bool closedForRoom = false;
 };
 
@@ -269,7 +284,7 @@ void ScoreServer::stop() {
         const std::lock_guard lock(holding_);
         stopping_ = true;
         for (Peer* peer : held_) {
-            peer->held = false;
+            peer->held.taken = false;
             held.push_back(peer->connection);
         }
         held_.clear();
@@ -285,8 +300,7 @@ bool ScoreServer::holdBack(Peer& peer) {
     const std::lock_guard lock(holding_);
     if (stopping_) return false;
     MHD_suspend_connection(peer.connection);
-    peer.inHeld = held_.insert(held_.end(), &peer);
-    peer.held = true;
+    peer.held.join(held_, peer);
     heldBack_.notify_one();
     return true;
 }
@@ -295,13 +309,11 @@ void ScoreServer::letGoInTurn(std::stop_token stop) {
     std::unique_lock lock(holding_);
     while (heldBack_.wait(lock, stop, [&] { return !held_.empty() || !dropped_.empty(); }) &&
            !stop.stop_requested()) {
-        std::vector<MHD_Connection*> dropped(dropped_.begin(), dropped_.end());
-        dropped_.clear();
+        const std::vector<MHD_Connection*> dropped = std::exchange(dropped_, {});
         MHD_Connection* next = nullptr;
         if (!held_.empty()) {
             Peer& peer = *held_.front();
-            held_.pop_front();
-            peer.held = false;
+            peer.held.leave(held_);
             next = peer.connection;
         }
         lock.unlock();
@@ -322,50 +334,37 @@ void ScoreServer::admit(Peer& peer) {
 }
 
 void ScoreServer::release(Peer& peer) {
-    stopWaiting(peer);
-    stopSendingAhead(peer);
+    peer.waiting.leave(waiting_);
+    peer.sendingAhead.leave(sendingAhead_);
     if (!peer.closedForRoom) --open_;
 }
 
 void ScoreServer::startWaiting(Peer& peer) {
     if (peer.closedForRoom) return;
-    stopWaiting(peer);
-    peer.inWaiting = waiting_.insert(waiting_.end(), &peer);
+    peer.waiting.join(waiting_, peer);
     peer.waitsSince = std::chrono::steady_clock::now();
-    peer.waits = true;
-}
-
-void ScoreServer::stopWaiting(Peer& peer) {
-    if (!peer.waits) return;
-    waiting_.erase(peer.inWaiting);
-    peer.waits = false;
-}
-
-void ScoreServer::stopSendingAhead(Peer& peer) {
-    if (!peer.sendsAhead) return;
-    sendingAhead_.erase(peer.inAhead);
-    peer.sendsAhead = false;
 }
 
 void ScoreServer::makeRoom() {
+    const auto now = std::chrono::steady_clock::now();
     while (open_ + limits_.keptFree > connectionsAllowed_) {
         // One that came a moment ago is given the time to send its head, unless nothing else can go.
-        const bool waitedLong = !waiting_.empty() && std::chrono::steady_clock::now() -
-                                                             waiting_.front()->waitsSince >=
-                                                         limits_.briefWait;
+        const bool waitedLong = !waiting_.empty() && now - waiting_.front()->waitsSince >= limits_.briefWait;
         std::list<Peer*>& from = waitedLong || sendingAhead_.empty() ? waiting_ : sendingAhead_;
         if (from.empty()) return;
         Peer& oldest = *from.front();
-        stopWaiting(oldest);
-        stopSendingAhead(oldest);
+        oldest.waiting.leave(waiting_);
+        // Only one that has sent ahead is ever held back.
+        const bool mayBeHeld = oldest.sendingAhead.taken;
+        oldest.sendingAhead.leave(sendingAhead_);
         oldest.closedForRoom = true;
         --open_;
         // The library closes it once it reads or writes on the end that this makes.
         shutdown(oldest.socket, SHUT_RDWR);
+        if (!mayBeHeld) continue;
         const std::lock_guard lock(holding_);
-        if (oldest.held) {
-            held_.erase(oldest.inHeld);
-            oldest.held = false;
+        if (oldest.held.taken) {
+            oldest.held.leave(held_);
             dropped_.push_back(oldest.connection);
             heldBack_.notify_one();
         }
@@ -378,7 +377,7 @@ bool ScoreServer::take(MHD_Connection* connection, std::string_view method, std:
     if (peer.closedForRoom) return false;
     if (!exchange.headerTaken) {
         exchange.headerTaken = true;
-        stopWaiting(peer);
+        peer.waiting.leave(waiting_);
         if (const unsigned fault = headFault(connection, method, exchange.target, version))
             return reply(connection, fault, "", true);
         const auto length = platform::parseInt(field(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
@@ -403,10 +402,8 @@ bool ScoreServer::take(MHD_Connection* connection, std::string_view method, std:
     // The library asks again for the reply once the connection goes on.
     if (!exchange.waitedItsTurn && sendsAheadOfReplies(connection)) {
         exchange.waitedItsTurn = true;
-        if (!peer.sendsAhead) {
-            peer.inAhead = sendingAhead_.insert(sendingAhead_.end(), &peer);
-            peer.sendsAhead = true;
-        }
+        // It keeps the place in line that its first such request gave it.
+        if (!peer.sendingAhead.taken) peer.sendingAhead.join(sendingAhead_, peer);
         if (holdBack(peer)) return true;
     }
 

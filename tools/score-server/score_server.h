@@ -105,9 +105,6 @@ private:
     void release(Peer& peer);
     /// The peer waits for its next request, or for the rest of its head.
     void startWaiting(Peer& peer);
-    void stopWaiting(Peer& peer);
-    /// The peer is no longer counted among those that send ahead of their replies.
-    void stopSendingAhead(Peer& peer);
     /// Closes waiting connections, the longest waiting first, and then those that send ahead of
     /// their replies, until `Limits::keptFree` are free.
     void makeRoom();
@@ -123,10 +120,10 @@ private:
     // Used on the library's thread only.
     std::list<Peer*> waiting_;       ///< the longest waiting first
     std::list<Peer*> sendingAhead_;  ///< the first to have sent ahead of its replies first
-    unsigned open_ = 0;         ///< connections that are not closed, nor being closed for room
+    unsigned open_ = 0;              ///< connections that are not closed, nor being closed for room
     std::mutex holding_;
     std::condition_variable_any heldBack_;
-    std::list<Peer*> held_;  ///< guarded by `holding_`, as are `dropped_` and `stopping_`
+    std::list<Peer*> held_;                 ///< guarded by `holding_`, as are `dropped_` and `stopping_`
     std::vector<MHD_Connection*> dropped_;  ///< held back, and closed for room since
     bool stopping_ = false;
     std::jthread lettingGo_;
