@@ -41,6 +41,10 @@ struct TappedList {
     std::function<std::string()> state;
 };
 
+void PrintTo(const TappedList& list, std::ostream* out) {
+    *out << list.name;
+}
+
 const TappedList kLists[] = {
     {"store boost",
      [](GameDriver& game) {
