@@ -63,7 +63,13 @@ void ZUQ_GameView::onOutOfRectScroll() {
 int ZUQ_GameView::OnClickEventsInPurchaseWindow(int touchphase, float touchx, float touchY,
                                                 float scrollCurPosY, float barHeight, Rect scrollRect,
                                                 Rect butRect) {
-    if (!touchesRect(scrollRect, touchx, touchY)) return -1;
+    // A press lasts as long as the touch that made it: a new touch starts without one, and a touch
+    // that ends anywhere but on a counted tap takes it away, even when it ends off the list.
+    if (touchphase == platform::Touch_Began) isPurchaseButBtnDown = false;
+    if (!touchesRect(scrollRect, touchx, touchY)) {
+        if (touchphase == platform::Touch_Ended) isPurchaseButBtnDown = false;
+        return -1;
+    }
     const float listTop = scrollRect.y + scrollCurPosY;
     const int row = static_cast<int>((touchY - listTop) / barHeight);
     const bool onButton = touchesRect(movedBy(butRect, 0, listTop + row * barHeight), touchx, touchY);
