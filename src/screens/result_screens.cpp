@@ -20,7 +20,8 @@ void soundCountUp(bool silenced) {
     if (hero().nSound != Toggle_On) return;
     platform::AudioSource& source = *hero()._AudioSource2;
     if (View::pAnim_HS_menuBG.isAnimFinished()) {
-        if (source.isPlaying()) source.stop();
+        // Doubled coins count up later with the same loop, which their board stops itself.
+        if (source.isPlaying() && !View::bCoinWatchVideo_Sound) source.stop();
     } else if (!source.isPlaying() && !silenced) {
         source.setClip(hero()._AudioClips.at(Sound_ScoreUp));
         source.loop = true;
