@@ -30,8 +30,7 @@ public:
             const Obstruction next = obstructionBeyond(walker, cursor, {.distance = end});
             const float extraRoom = itemSpacingDraw();
             if (!hasRow && wantsRowBefore(next)) {
-                layRow();
-                hasRow = true;
+                hasRow = layRow(next);
                 continue;
             }
             laySingleItem(next, extraRoom);
@@ -46,18 +45,24 @@ private:
     bool wantsRowBefore(const Obstruction& next) const {
         constexpr float kRowRoom = 6;
         constexpr int kRowPercent = 10;
-        return isLucky() && next.distance - next.width / 2 - cursor > kRowRoom && percentDraw() < kRowPercent;
+        return isLucky() && next.nearEdge() - cursor > kRowRoom && percentDraw() < kRowPercent;
     }
 
-    void layRow() {
+    /// The row ends short of the next obstacle, in whichever lane that stands. False when not even
+    /// its first item fits: the street may then have its row further on.
+    bool layRow(const Obstruction& next) {
         float distance = cursor + 1.5f * rule.gap;
         cursor = distance + kItemWidth / 2;
         const float lane = walker.offset_Adjustment_fr_Splpowers(pickOne(lanesOf(walker)), path, distance);
-        for (int left = platform::randomInt(2, 4); left > 0 && cursor <= end; --left) {
+        bool hasItem = false;
+        for (int left = platform::randomInt(2, 4);
+             left > 0 && cursor <= end && distance + kItemWidth / 2 <= next.nearEdge(); --left) {
             put(distance, lane, kOpenRoadItemHeight);
+            hasItem = true;
             distance = cursor + 1.5f;
             cursor = distance + 2.25f;
         }
+        return hasItem;
     }
 
     void laySingleItem(const Obstruction& next, float extraRoom) {

@@ -83,8 +83,9 @@ struct Obstruction {
     float gap = 0;
     float offset = 0;
 
+    float nearEdge() const { return distance - width / 2; }
     /// Where the half of its gap that items respect begins.
-    float approach() const { return distance - width / 2 - gap / 2; }
+    float approach() const { return nearEdge() - gap / 2; }
     float farEdge() const { return distance + width / 2; }
     bool isJumpOrSlide() const { return kind == Collision_Type_Jump || kind == Collision_Type_Slide; }
 };

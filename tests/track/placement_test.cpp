@@ -222,6 +222,60 @@ TEST_F(Placement, CollectionLevelsGetTheirItemsAndOnlyPowersOfUse) {
     EXPECT_THAT(powers, testing::ElementsAre(Code_SmokeBomb, Code_Trap, Code_Invisibility, Code_SpeedUp));
 }
 
+TEST_F(Placement, ARowOfItemsEndsBeforeTheCarsAheadAndStillComesOnAFreeRoad) {
+    // Cars abreast across the street; near the start only a row of items can reach them.
+    const auto layWithCarsAt = [&](float nearEdge) {
+        clearStreets();
+        const ZUQ_ObjInfo& car = walker().getDynamicObjDatasBasedonObjIndex(Code_PoliceCar)->record;
+        for (const float lane : lanesOf(walker()))
+            placed().objFrDraw.push_back(
+                placedAt(walker(), car, kLongStreet, nearEdge + car.fWidth / 2, lane));
+        walker().CollectionObjPlacementInObjstacles({kLongStreet});
+        return car.fWidth;
+    };
+    // Rows are the only items that follow each other at these steps.
+    const auto rowLengths = [](const ObjInfoList& items) {
+        std::multiset<int> lengths;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            int length = 1;
+            for (const float step : {1.625f, 3.75f}) {
+                if (i + 1 >= items.size() ||
+                    std::abs(items[i + 1].fDistFrmStrtPnt - items[i].fDistFrmStrtPnt - step) > 0.001f)
+                    break;
+                ++length, ++i;
+            }
+            if (length > 1) lengths.insert(length);
+        }
+        return lengths;
+    };
+    const struct {
+        int mission;
+        float gap;
+    } cases[] = {{MT_Collection, 1}, {MT_MultipleCollection, 3}};
+    for (const auto& c : cases) {
+        ZUQ_Missions& level = playMission(c.mission);
+        level.nCollectionInnerItemType = Rings;
+        level.nNumOfMultipleCollection = 1;
+        level.nMultipleCollectionDatas = {{{Torcs, 100, 5, static_cast<int>(c.gap), 100}}};
+        ZUQ_Constants::nCollItemPlacingProb = 100;
+        ZUQ_Constants::fMinDistBtwCollectionItems = c.gap;
+
+        const float tooNear = kStreetStartMargin + 6.1f;
+        std::multiset<int> rowsOnFreeRoad;
+        for (int layout = 0; layout < 300; ++layout) {
+            const float carLength = layWithCarsAt(tooNear);
+            for (const ZUQ_ObjInfo& item : placed().missionObj_PlacedDetails)
+                EXPECT_GE(std::abs(item.fDistFrmStrtPnt - (tooNear + carLength / 2)), 0.125f + carLength / 2)
+                    << "gap " << c.gap << ": an item at " << item.fDistFrmStrtPnt;
+
+            layWithCarsAt(kStreetStartMargin + 20);
+            rowsOnFreeRoad.merge(rowLengths(placed().missionObj_PlacedDetails));
+        }
+        EXPECT_GT(rowsOnFreeRoad.count(2), 5u) << c.gap;
+        EXPECT_GT(rowsOnFreeRoad.count(3), 5u) << c.gap;
+    }
+}
+
 TEST_F(Placement, ChoicesEndWhenNothingIsAllowed) {
     playMission(MT_Collection);
     placed().specialPowersIndexBasedProbability = {{.line = Line_SpeedDown, .weight = 10}};

@@ -6,6 +6,7 @@
 
 #include "playtest/abuse.h"
 #include "playtest/bench.h"
+#include "playtest/pickup_clearance.h"
 #include "playtest/play_through.h"
 #include "playtest/script.h"
 #include "playtest/soak.h"
@@ -21,6 +22,9 @@ constexpr const char* kUsage =
   tour DIR [LEG..] reach each screen and window by touches, and save its picture in DIR
   missions FROM TO play each level from a fresh profile, up to three times
   chase RUNS       play endless chases, each from a fresh profile
+  clearance FROM TO [PASSES]
+                   fill every street of each level PASSES times (50), and count the pickups that
+                   stand inside an obstacle
   bench            time a drawn chase and the map; needs an idle machine
   soak MINUTES     play chases for that much game time, and watch the memory stay flat
   monkey MINUTES   touch anything at random for that much game time, and watch for faults
@@ -73,6 +77,14 @@ bool chase(const Options& options, Words& words) {
     return playChases(options, runs);
 }
 
+bool clearance(const Options& options, Words& words) {
+    constexpr int kPasses = 50;
+    const int from = words.integer(), to = words.integer();
+    const int passes = words.empty() ? kPasses : words.integer();
+    words.expectEnd();
+    return checkPickupClearance(options, from, to, passes);
+}
+
 bool monkey(const Options& options, Words& words) {
     const double minutes = words.number();
     words.expectEnd();
@@ -97,6 +109,7 @@ const std::map<std::string, bool (*)(const Options&, Words&)> kVerbs = {
     {"tour", tour},
     {"missions", missions},
     {"chase", chase},
+    {"clearance", clearance},
     {"bench",
      [](const Options& options, Words& words) {
          words.expectEnd();

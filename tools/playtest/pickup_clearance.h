@@ -1,0 +1,15 @@
+#pragma once
+
+// Whether the pickups of the missions keep clear of the obstacles. Prints a line for every level,
+// then one line of JSON, and says whether the game passed.
+
+#include "playtest/game_driver.h"
+
+namespace playtest {
+
+/// Starts each level from the map, fills the exits of every street `passes` times, and counts the
+/// pickups that stand inside an obstacle in their own lane at open-road height. Passes if no
+/// collectable or letter does; coins and powers are counted but not judged.
+bool checkPickupClearance(const Options& options, int from, int to, int passes);
+
+}  // namespace playtest
