@@ -24,17 +24,25 @@ void logIn(GameDriver& game) {
     pressAndWait(game, View::But_MailBox_FBConnect);
 }
 
+/// Opens the window in which a player with no lives asks his friends for some.
+void askForLives(GameDriver& game) {
+    logIn(game);
+    setLives(0);
+    pressAndWait(game, View::But_HS_Life);
+    pressAndWait(game, View::But_NoLives_AskFriends);
+}
+
 std::string ticks(const std::vector<MailBoxAskSendInfo>& rows) {
     std::string marks;
     for (const MailBoxAskSendInfo& row : rows) marks += row.bCheckbox ? 'x' : '.';
     return marks;
 }
 
-/// A list whose rows answer taps, opened with its second row's button in view.
+/// A list whose rows answer taps, opened with a row's button in view.
 struct TappedList {
     const char* name;
     std::function<void(GameDriver&)> open;
-    Vec2 button;  ///< on the second row's button
+    Vec2 button;  ///< on that row's button
     Vec2 beside;  ///< in the list's view at the same height, but off the button
     float viewBottom;
     /// What a counted tap on the row would change.
@@ -77,10 +85,7 @@ const TappedList kLists[] = {
      }},
     {"mailbox",
      [](GameDriver& game) {
-         logIn(game);
-         setLives(0);
-         pressAndWait(game, View::But_HS_Life);
-         pressAndWait(game, View::But_NoLives_AskFriends);
+         askForLives(game);
          pressAndWait(game, View::But_AskLife_CheckAll);
          pressAndWait(game, View::But_AskLife_Accept);
          pressAndWait(game, View::But_HS_MailBox);
@@ -98,17 +103,7 @@ const TappedList kLists[] = {
      {275, 179},
      330.5f,
      [] { return ticks(View::listSendLife); }},
-    {"ask life",
-     [](GameDriver& game) {
-         logIn(game);
-         setLives(0);
-         pressAndWait(game, View::But_HS_Life);
-         pressAndWait(game, View::But_NoLives_AskFriends);
-     },
-     {240, 179},
-     {275, 179},
-     330.5f,
-     [] { return ticks(View::listAskLife); }},
+    {"ask life", askForLives, {240, 179}, {275, 179}, 330.5f, [] { return ticks(View::listAskLife); }},
 };
 
 class ListTaps : public BootedGame, public testing::WithParamInterface<TappedList> {
