@@ -70,4 +70,14 @@ std::vector<Json> runInOwnProcesses(int first, int last, const std::function<Jso
     return results;
 }
 
+int countErrors(const std::vector<Json>& results) {
+    return std::ranges::count_if(results, [](const Json& result) { return result.contains("error"); });
+}
+
+Options freshProfile(Options options, int number) {
+    options.dataFolder.clear();
+    options.seed = options.seed * 100'003 + number;
+    return options;
+}
+
 }  // namespace playtest

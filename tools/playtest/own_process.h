@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/json.h"
+#include "playtest/game_driver.h"
 
 namespace playtest {
 
@@ -12,5 +13,10 @@ namespace playtest {
 /// throws or dies gives {"error": why}.
 std::vector<platform::Json> runInOwnProcesses(int first, int last,
                                               const std::function<platform::Json(int)>& job);
+/// How many of those jobs gave an error.
+int countErrors(const std::vector<platform::Json>& results);
+
+/// The options for the job numbered `number`: a fresh profile, with a seed of its own.
+Options freshProfile(Options options, int number);
 
 }  // namespace playtest

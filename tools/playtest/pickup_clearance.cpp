@@ -185,12 +185,6 @@ private:
     Json figures = Json::object();
 };
 
-Options freshProfile(Options options, int number) {
-    options.dataFolder.clear();
-    options.seed = options.seed * 100'003 + number;
-    return options;
-}
-
 Json measureLevel(const Options& options, int number, int passes) {
     GameDriver game(freshProfile(options, number));
     bootToHome(game);
@@ -233,12 +227,8 @@ bool checkPickupClearance(const Options& options, int from, int to, int passes) 
     const auto results =
         runInOwnProcesses(from, to, [&](int number) { return measureLevel(options, number, passes); });
     Json total = Json::object();
-    int errors = 0;
     for (const Json& result : results) {
-        if (result.contains("error")) {
-            ++errors;
-            continue;
-        }
+        if (result.contains("error")) continue;
         Json figures = result;
         figures.erase("kind");
         addUp(total, figures);
@@ -248,9 +238,10 @@ bool checkPickupClearance(const Options& options, int from, int to, int passes) 
         if (isJudged(pickup) && total.contains(nameOf(pickup)))
             judgedInObstacle += total[nameOf(pickup)].value("in_obstacle", 0);
     total["levels"] = results.size();
-    total["stuck"] = errors;
+    const int stuck = countErrors(results);
+    total["stuck"] = stuck;
     std::cout << total << std::endl;
-    return errors == 0 && judgedInObstacle == 0;
+    return stuck == 0 && judgedInObstacle == 0;
 }
 
 }  // namespace playtest

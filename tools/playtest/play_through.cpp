@@ -26,12 +26,6 @@ constexpr int kHandMadeLevels = 35;
 constexpr int kRobberCount = 10;
 constexpr double kLongestLevelSeconds = 900, kLongestChaseSeconds = 3600;
 
-Options freshProfile(Options options, int number) {
-    options.dataFolder.clear();
-    options.seed = options.seed * 100'003 + number;
-    return options;
-}
-
 /// Plays the run that has been started, and says how and where it ended.
 Json playRun(GameDriver& game, double seconds) {
     const float start = platform::gameTime();
@@ -77,10 +71,6 @@ Json playChase(const Options& options, int number) {
     result["caught"] = result["won"] ? kRobberCount : hero().nAIPlayerIndex;
     result["score"] = hero().nScore_Current;
     return result;
-}
-
-int countErrors(const std::vector<Json>& results) {
-    return std::ranges::count_if(results, [](const Json& result) { return result.contains("error"); });
 }
 
 }  // namespace
