@@ -8,6 +8,7 @@
 #include "core/level_blob_store.h"
 #include "platform/clock.h"
 #include "platform/engine/loop.h"
+#include "playtest/pickup_clearance.h"
 #include "support/fixtures.h"
 #include "track/obj_placing.h"
 #include "track/placement_rules.h"
@@ -233,18 +234,12 @@ TEST_F(Placement, ARowOfItemsEndsBeforeTheCarsAheadAndStillComesOnAFreeRoad) {
         walker().CollectionObjPlacementInObjstacles({kLongStreet});
         return car.fWidth;
     };
-    // Rows are the only items that follow each other at these steps.
     const auto rowLengths = [](const ObjInfoList& items) {
-        std::multiset<int> lengths;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            int length = 1;
-            for (const float step : {1.625f, 3.75f}) {
-                if (i + 1 >= items.size() ||
-                    std::abs(items[i + 1].fDistFrmStrtPnt - items[i].fDistFrmStrtPnt - step) > 0.001f)
-                    break;
-                ++length, ++i;
-            }
+        std::multiset<std::size_t> lengths;
+        for (std::size_t i = 0; i < items.size();) {
+            const std::size_t length = playtest::rowLengthAt(items, i);
             if (length > 1) lengths.insert(length);
+            i += length;
         }
         return lengths;
     };
@@ -261,7 +256,7 @@ TEST_F(Placement, ARowOfItemsEndsBeforeTheCarsAheadAndStillComesOnAFreeRoad) {
         ZUQ_Constants::fMinDistBtwCollectionItems = c.gap;
 
         const float tooNear = kStreetStartMargin + 6.1f;
-        std::multiset<int> rowsOnFreeRoad;
+        std::multiset<std::size_t> rowsOnFreeRoad;
         for (int layout = 0; layout < 300; ++layout) {
             const float carLength = layWithCarsAt(tooNear);
             for (const ZUQ_ObjInfo& item : placed().missionObj_PlacedDetails)

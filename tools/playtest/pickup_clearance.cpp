@@ -50,8 +50,6 @@ constexpr bool isJudged(Pickup pickup) {
            pickup == Pickup::Letter;
 }
 
-// A row lays its items this far apart: the first to the second, the second to the third.
-constexpr float kRowSteps[] = {1.625f, 3.75f};
 constexpr float kSameDistance = 0.001f;
 
 bool isObstacle(const ZUQ_ObjInfo& record) {
@@ -109,21 +107,6 @@ private:
                 count(Pickup::SingleItem, item, item.fHeight == kOpenRoadItemHeight);
             }
         }
-    }
-
-    /// Rows are told from single items by their fixed steps, so a row of one counts as a single item.
-    static std::size_t rowLengthAt(const ObjInfoList& items, std::size_t first) {
-        std::size_t length = 1;
-        for (const float step : kRowSteps) {
-            const std::size_t next = first + length;
-            if (next >= items.size()) break;
-            const ZUQ_ObjInfo &last = items[next - 1], &item = items[next];
-            if (item.nPathId != last.nPathId || item.fOffset != last.fOffset ||
-                std::abs(item.fDistFrmStrtPnt - last.fDistFrmStrtPnt - step) > kSameDistance)
-                break;
-            ++length;
-        }
-        return length;
     }
 
     void countRow(const ObjInfoList& items, std::size_t first, std::size_t length) {
@@ -222,6 +205,22 @@ void addUp(Json& total, const Json& part) {
 }
 
 }  // namespace
+
+std::size_t rowLengthAt(const ObjInfoList& items, std::size_t first) {
+    // A row lays its items this far apart: the first to the second, the second to the third.
+    constexpr float kRowSteps[] = {1.625f, 3.75f};
+    std::size_t length = 1;
+    for (const float step : kRowSteps) {
+        const std::size_t next = first + length;
+        if (next >= items.size()) break;
+        const ZUQ_ObjInfo &last = items[next - 1], &item = items[next];
+        if (item.nPathId != last.nPathId || item.fOffset != last.fOffset ||
+            std::abs(item.fDistFrmStrtPnt - last.fDistFrmStrtPnt - step) > kSameDistance)
+            break;
+        ++length;
+    }
+    return length;
+}
 
 bool checkPickupClearance(const Options& options, int from, int to, int passes) {
     const auto results =
