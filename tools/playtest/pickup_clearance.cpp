@@ -44,13 +44,27 @@ constexpr Pickup kPickups[] = {Pickup::RowItem, Pickup::SingleItem,  Pickup::Pat
                                Pickup::Letter,  Pickup::MissionCoin, Pickup::Coin,
                                Pickup::Power,   Pickup::PatternPower};
 
-/// Judged: items that the mission asks for. Coins and powers are counted only.
+/// Judged: items that the mission asks for, and coins. Powers are counted only.
 constexpr bool isJudged(Pickup pickup) {
-    return pickup == Pickup::RowItem || pickup == Pickup::SingleItem || pickup == Pickup::PatternItem ||
-           pickup == Pickup::Letter;
+    return pickup != Pickup::Power && pickup != Pickup::PatternPower;
+}
+
+constexpr bool isCoin(Pickup pickup) {
+    return pickup == Pickup::Coin || pickup == Pickup::MissionCoin;
 }
 
 constexpr float kSameDistance = 0.001f;
+
+const char* kindName(int kind) {
+    switch (kind) {
+        case Collision_Type_Jump: return "hurdles";
+        case Collision_Type_Slide: return "boards";
+        case Collision_Type_Pit: return "pits";
+        case Collision_Type_Vehicle: return "vehicles";
+        case Collision_Type_Blocked: return "blocks";
+        default: return "other";
+    }
+}
 
 bool isObstacle(const ZUQ_ObjInfo& record) {
     switch (record.objType) {
@@ -77,8 +91,7 @@ public:
 
         const ZUQ_Objects& placed = *walker().pObj;
         countMissionItems(placed.missionObj_PlacedDetails, path);
-        for (const ZUQ_ObjInfo& coin : placed.pCoinDatas)
-            if (coin.nPathId == path) count(Pickup::Coin, coin, isOnGround(coin));
+        countCoins(Pickup::Coin, placed.pCoinDatas, path);
         for (const ZUQ_ObjInfo& power : placed.splPowersObj_PlacedDetails)
             if (power.nPathId == path)
                 count(isFromPattern(power, PTI_Special) ? Pickup::PatternPower : Pickup::Power, power, true);
@@ -97,7 +110,7 @@ private:
             if (level.nMissionType == MT_WordFinding) {
                 count(Pickup::Letter, item, item.fHeight == kOpenRoadItemHeight);
             } else if (missionCoins) {
-                count(Pickup::MissionCoin, item, isOnGround(item));
+                continue;
             } else if (isFromPattern(item, PTI_Collection)) {
                 count(Pickup::PatternItem, item, true);
             } else if (const std::size_t length = rowLengthAt(items, i); length > 1) {
@@ -107,6 +120,35 @@ private:
                 count(Pickup::SingleItem, item, item.fHeight == kOpenRoadItemHeight);
             }
         }
+        if (missionCoins) countCoins(Pickup::MissionCoin, items, path);
+    }
+
+    /// Also counts the coins that overlap another coin, and the exits that hold such coins.
+    void countCoins(Pickup pickup, const ObjInfoList& all, int path) {
+        ObjInfoList coins;
+        std::ranges::copy_if(all, std::back_inserter(coins),
+                             [&](const ZUQ_ObjInfo& coin) { return coin.nPathId == path; });
+        if (coins.empty()) return;
+        Json& figure = figures[nameOf(pickup)];
+        bump(figure["exits"]);
+        bool onCoins = false, inObstacle = false;
+        for (const ZUQ_ObjInfo& coin : coins) {
+            inObstacle |= count(pickup, coin, isOnGround(coin));
+            if (!overlapsAnother(coin, coins)) continue;
+            onCoins = true;
+            bump(figure["on_coins"]);
+        }
+        if (onCoins) bump(figure["exits_on_coins"]);
+        if (inObstacle) bump(figure["exits_in_obstacle"]);
+    }
+
+    /// Closer than a coin's size to another coin, along the street and across it.
+    static bool overlapsAnother(const ZUQ_ObjInfo& coin, const ObjInfoList& coins) {
+        const ZUQ_ObjInfo& size = energyLines().front().record;
+        return std::ranges::any_of(coins, [&](const ZUQ_ObjInfo& other) {
+            return &other != &coin && std::abs(other.fDistFrmStrtPnt - coin.fDistFrmStrtPnt) < size.fWidth &&
+                   std::abs(other.fOffset - coin.fOffset) < size.fLength;
+        });
     }
 
     void countRow(const ObjInfoList& items, std::size_t first, std::size_t length) {
@@ -127,10 +169,14 @@ private:
         Json& figure = figures[nameOf(pickup)];
         bump(figure["laid"]);
         if (!atOpenRoadHeight) return false;
-        const ZUQ_ObjInfo* obstacle = obstacleAt(item, reachOf(pickup, item));
+        // A sliding player takes the coins under a board.
+        const ZUQ_ObjInfo* obstacle = obstacleAt(item, reachOf(pickup, item), !isCoin(pickup));
         if (!obstacle) return false;
         bump(figure["in_obstacle"]);
         bump(figure["by_obstacle"][obstacle->objName]);
+        if (!isCoin(pickup)) return true;
+        bump(figure["by_kind"][kindName(obstacle->objType)]);
+        bump(figure[isOnALane(item) ? "on_a_lane" : "between_lanes"]);
         return true;
     }
 
@@ -140,9 +186,10 @@ private:
         return item.fWidth / 2;
     }
 
-    const ZUQ_ObjInfo* obstacleAt(const ZUQ_ObjInfo& item, float reach) const {
+    const ZUQ_ObjInfo* obstacleAt(const ZUQ_ObjInfo& item, float reach, bool withBoards) const {
         for (const ZUQ_ObjInfo& obstacle : obstacles)
-            if (std::abs(item.fDistFrmStrtPnt - obstacle.fDistFrmStrtPnt) < reach + obstacle.fWidth / 2 &&
+            if ((withBoards || obstacle.objType != Collision_Type_Slide) &&
+                std::abs(item.fDistFrmStrtPnt - obstacle.fDistFrmStrtPnt) < reach + obstacle.fWidth / 2 &&
                 std::abs(item.fOffset - obstacle.fOffset) < obstacle.fLength / 2)
                 return &obstacle;
         return nullptr;
@@ -153,6 +200,13 @@ private:
             return slot.objPlaceType == marker && slot.nPathId == item.nPathId &&
                    std::abs(slot.fDistFrmStrtPnt - item.fDistFrmStrtPnt) < kSameDistance;
         });
+    }
+
+    /// On one of the three lanes that coins keep to, not on the way from one to another.
+    static bool isOnALane(const ZUQ_ObjInfo& coin) {
+        const float side = 0.5f * walker().pathWidth.at(coin.nPathId) * walker().fTotalOffsetDeviation;
+        return std::ranges::any_of(std::array{-side, 0.0f, side},
+                                   [&](float lane) { return std::abs(coin.fOffset - lane) < kSameDistance; });
     }
 
     /// Not lifted into an arc over a hurdle.
@@ -236,6 +290,11 @@ bool checkPickupClearance(const Options& options, int from, int to, int passes) 
     for (const Pickup pickup : kPickups)
         if (isJudged(pickup) && total.contains(nameOf(pickup)))
             judgedInObstacle += total[nameOf(pickup)].value("in_obstacle", 0);
+    for (const Pickup pickup : {Pickup::Coin, Pickup::MissionCoin}) {
+        if (!total.contains(nameOf(pickup))) continue;
+        Json& coins = total[nameOf(pickup)];
+        coins["per_exit"] = coins.value("laid", 0) / coins.value("exits", 1.0);
+    }
     total["levels"] = results.size();
     const int stuck = countErrors(results);
     total["stuck"] = stuck;

@@ -11,8 +11,9 @@
 namespace playtest {
 
 /// Starts each level from the map, fills the exits of every street `passes` times, and counts the
-/// pickups that stand inside an obstacle in their own lane at open-road height. Passes if no
-/// collectable or letter does; coins and powers are counted but not judged.
+/// pickups that stand inside an obstacle in their own lane at open-road height, and the coins that
+/// stand on other coins. Passes if no collectable, letter or coin stands inside an obstacle (a coin
+/// under a board does not: it is there to be slid under); powers and coins on coins are counted only.
 bool checkPickupClearance(const Options& options, int from, int to, int passes);
 
 /// How many mission items, from `first` on, follow each other on one street and lane at the steps
