@@ -101,8 +101,10 @@ private:
     }
 
     float afterLongGap(float distance) const {
-        return arcStarts.empty() ? distance + platform::randomFloat(7, 10)
-                                 : arcStarts.back() + platform::randomFloat(5, 8);
+        if (arcStarts.empty()) return distance + platform::randomFloat(7, 10);
+        // Measured from the last arc while the rows have yet to pass it, and never back over rows
+        // already laid: coins a fraction of a step apart would be taken two at a time.
+        return std::max(distance, arcStarts.back()) + platform::randomFloat(5, 8);
     }
 
     std::optional<float> arcInTheWay(float rowStart, int count) const {
@@ -157,7 +159,23 @@ private:
 
     void chooseLane() { lane = pickOne(std::array{-sideLane, 0.0f, sideLane}); }
 
+    /// A coin on the road that would stand inside something solid is left out. Coins under a board
+    /// are there for a sliding player.
+    bool isInsideObstacle(float distance) const {
+        return std::ranges::any_of(obstacles, [&](const ZUQ_ObjInfo& obstacle) {
+            return isSolidObstacle(obstacle) &&
+                   std::abs(distance - obstacle.fDistFrmStrtPnt) < (coinSize + obstacle.fWidth) / 2 &&
+                   std::abs(lane - obstacle.fOffset) <= obstacle.fLength / 2;
+        });
+    }
+
+    static bool isSolidObstacle(const ZUQ_ObjInfo& record) {
+        return record.objType == Collision_Type_Jump || record.objType == Collision_Type_Pit ||
+               record.objType == Collision_Type_Vehicle || record.objType == Collision_Type_Blocked;
+    }
+
     void put(float distance, float lift) {
+        if (lift == 0 && isInsideObstacle(distance)) return;
         ZUQ_ObjInfo placed = placedAt(walker, coin, path, distance, lane);
         placed.ObjPos.y += lift;
         if (!ZUQ_PathInfo::isCoinAlreadyPlaced(coins, path, placed.ObjPos)) coins.push_back(placed);
@@ -171,7 +189,8 @@ private:
     const float end;
     const float sideLane;
     const float spacing = coin.fMinDstBwObj;
-    const float step = spacing + energyLines().front().record.fWidth / 2;  ///< from coin to coin
+    const float coinSize = energyLines().front().record.fWidth;  ///< along the street
+    const float step = spacing + coinSize / 2;                   ///< from coin to coin
 
     std::vector<float> arcStarts;
     float lane = 0;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -316,6 +317,168 @@ TEST_F(Placement, CoinsArcOverAHurdle) {
         std::ranges::max(placed().pCoinDatas, {}, [](const ZUQ_ObjInfo& coin) { return coin.ObjPos.y; });
     EXPECT_NEAR(highest.fDistFrmStrtPnt, 20, 0.05);
     EXPECT_NEAR(highest.ObjPos.y - placed().objFrDraw[0].ObjPos.y, 0.295, 0.001);
+}
+
+namespace {
+
+/// The coins of one layout, in the order they were laid.
+struct CoinLayoutSeen {
+    const ObjInfoList& coins;
+
+    static const ZUQ_ObjInfo& size() { return energyLines().front().record; }
+
+    /// Runs of coins one step apart: an arc, a flat line or a row, or the part of one that is left.
+    std::vector<std::pair<float, float>> runs() const {
+        const float step = size().fMinDstBwObj + size().fWidth / 2;
+        std::vector<std::pair<float, float>> found;
+        for (std::size_t i = 0; i < coins.size(); ++i) {
+            const float distance = coins[i].fDistFrmStrtPnt;
+            if (i > 0 && std::abs(distance - coins[i - 1].fDistFrmStrtPnt - step) < 0.001f)
+                found.back().second = distance;
+            else
+                found.emplace_back(distance, distance);
+        }
+        return found;
+    }
+
+    /// Two coins of a lane that stand closer than a coin's size, as "distance/lane distance/lane".
+    std::optional<std::string> coinOnCoin() const {
+        for (const ZUQ_ObjInfo& coin : coins)
+            for (const ZUQ_ObjInfo& other : coins)
+                if (&coin < &other &&
+                    std::abs(coin.fDistFrmStrtPnt - other.fDistFrmStrtPnt) < size().fWidth &&
+                    std::abs(coin.fOffset - other.fOffset) < size().fLength)
+                    return fmt::format("{}/{} {}/{}", coin.fDistFrmStrtPnt, coin.fOffset,
+                                       other.fDistFrmStrtPnt, other.fOffset);
+        return std::nullopt;
+    }
+};
+
+bool isOnTheRoad(const ZUQ_ObjInfo& coin) {
+    const Vec3 ground = hero().PlayerObj->findPos(coin.nPathId, coin.fDistFrmStrtPnt, coin.fOffset);
+    return coin.ObjPos.y - ground.y < 0.001f;
+}
+
+bool isInside(const ZUQ_ObjInfo& coin, const ZUQ_ObjInfo& obstacle) {
+    return std::abs(coin.fDistFrmStrtPnt - obstacle.fDistFrmStrtPnt) <
+               (CoinLayoutSeen::size().fWidth + obstacle.fWidth) / 2 &&
+           std::abs(coin.fOffset - obstacle.fOffset) < obstacle.fLength / 2;
+}
+
+}  // namespace
+
+TEST_F(Placement, CoinRowsGoOnPastAnArcAndNeverBackOverEachOther) {
+    const ZUQ_ObjInfo& hurdle = ZUQ_PathInfo::getDynamicObjDatasBasedonObjIndex(Code_HurdleRed)->record;
+    for (const bool forMission : {false, true}) {
+        if (forMission) {
+            playMission(MT_Collection).nCollectionInnerItemType = Coins;
+            ZUQ_Constants::nCollItemPlacingProb = 100;
+        }
+        for (int layout = 0; layout < 300; ++layout) {
+            clearStreets();
+            placed().objFrDraw = {placedAt(walker(), hurdle, kLongStreet, 8, pickOne(lanesOf(walker())))};
+            walker().Coin_PlacingInfoSel({kLongStreet}, forMission);
+
+            const CoinLayoutSeen seen{forMission ? placed().missionObj_PlacedDetails : placed().pCoinDatas};
+            const auto runs = seen.runs();
+            ASSERT_GE(runs.size(), 2u) << "an arc and at least one row";
+            for (std::size_t i = 1; i < runs.size(); ++i)
+                ASSERT_GT(runs[i].first, runs[i - 1].second)
+                    << forMission << ", layout " << layout << ", run " << i;
+            ASSERT_EQ(seen.coinOnCoin(), std::nullopt) << forMission << ", layout " << layout;
+        }
+    }
+}
+
+TEST_F(Placement, CoinRowsOnAnEmptyStreetAreLaidAsEver) {
+    // Where each row begins and ends, and its lane, from three random starts.
+    const struct {
+        std::uint64_t seed;
+        const char* rows;
+    } cases[] = {
+        {1, "5.196-11.496@0 15.890-22.190@0 44.599-50.899@0 "},
+        {2, "5.199-11.499@0 33.594-39.894@-0.4 44.583-50.883@-0.4 55.172-61.472@0 "},
+        {3, "5.150-11.450@-0.4 15.473-21.773@-0.4 43.724-50.024@0.4 "},
+    };
+    const auto lanesAlong = [](float first, float last) {
+        std::set<float> lanes;
+        for (const ZUQ_ObjInfo& coin : placed().pCoinDatas)
+            if (coin.fDistFrmStrtPnt >= first && coin.fDistFrmStrtPnt <= last) lanes.insert(coin.fOffset);
+        return lanes;
+    };
+    for (const auto& c : cases) {
+        clearStreets();
+        platform::seedRandom(c.seed);
+        walker().Coin_PlacingInfoSel({kLongStreet}, false);
+        std::string rows;
+        for (const auto& [first, last] : CoinLayoutSeen{placed().pCoinDatas}.runs()) {
+            const std::set<float> lanes = lanesAlong(first, last);
+            rows += fmt::format("{:.3f}-{:.3f}@{} ", first, last, lanes.size() == 1 ? *lanes.begin() : 9);
+        }
+        EXPECT_EQ(rows, c.rows) << c.seed;
+    }
+}
+
+TEST_F(Placement, CoinsOnTheRoadStayOutOfWhatIsSolidAndStillGoUnderBoards) {
+    ZUQ_ObjInfo widePit = fixtureLines()[1].record;  // one lane across
+    widePit.fWidth = 1.2f;                           // too long to arc over
+    const struct {
+        const char* name;
+        ZUQ_ObjInfo obstacle;
+        bool bendsRound;
+    } cases[] = {
+        {"barrel", ZUQ_PathInfo::getDynamicObjDatasBasedonObjIndex(Code_RedBarrel)->record, true},
+        {"crates", ZUQ_PathInfo::getDynamicObjDatasBasedonObjIndex(Code_BlockRed)->record, true},
+        {"car", ZUQ_PathInfo::getDynamicObjDatasBasedonObjIndex(Code_PoliceCar)->record, true},
+        {"hurdle", ZUQ_PathInfo::getDynamicObjDatasBasedonObjIndex(Code_HurdleRed)->record, false},
+        {"wide pit", widePit, true},
+    };
+    const auto isOnALane = [&](const ZUQ_ObjInfo& coin) {
+        const float side = 0.5f * walker().pathWidth.at(kLongStreet) * walker().fTotalOffsetDeviation;
+        return std::ranges::any_of(std::array{-side, 0.0f, side},
+                                   [&](float lane) { return std::abs(coin.fOffset - lane) < 0.001f; });
+    };
+    for (const bool forMission : {false, true}) {
+        if (forMission) {
+            playMission(MT_Collection).nCollectionInnerItemType = Coins;
+            ZUQ_Constants::nCollItemPlacingProb = 100;
+        }
+        ObjInfoList& coins = forMission ? placed().missionObj_PlacedDetails : placed().pCoinDatas;
+        for (const auto& c : cases) {
+            int inside = 0, bends = 0;
+            std::string firstInside;
+            for (int layout = 0; layout < 300; ++layout) {
+                clearStreets();
+                const ZUQ_ObjInfo obstacle =
+                    placedAt(walker(), c.obstacle, kLongStreet, 20, pickOne(lanesOf(walker())));
+                placed().objFrDraw = {obstacle};
+                walker().Coin_PlacingInfoSel({kLongStreet}, forMission);
+                for (const ZUQ_ObjInfo& coin : coins) {
+                    if (isOnTheRoad(coin) && isInside(coin, obstacle) && inside++ == 0)
+                        firstInside = fmt::format("layout {}: a coin at {}/{} in one at {}", layout,
+                                                  coin.fDistFrmStrtPnt, coin.fOffset, obstacle.fOffset);
+                    const float nearEdge = obstacle.fDistFrmStrtPnt - obstacle.fWidth / 2;
+                    bends += !isOnALane(coin) && coin.fDistFrmStrtPnt > nearEdge - obstacle.fMinDstBwObj &&
+                             coin.fDistFrmStrtPnt < nearEdge;
+                }
+            }
+            EXPECT_EQ(inside, 0) << c.name << (forMission ? " (mission)" : "") << ", " << firstInside;
+            if (c.bendsRound) EXPECT_GT(bends, 5) << c.name;
+        }
+
+        int underTheBoard = 0;
+        for (int layout = 0; layout < 50; ++layout) {
+            clearStreets();
+            const ZUQ_ObjInfo board =
+                placedAt(walker(), ZUQ_PathInfo::getDynamicObjDatasBasedonObjIndex(Code_BarRed)->record,
+                         kLongStreet, 20, pickOne(lanesOf(walker())));
+            placed().objFrDraw = {board};
+            walker().Coin_PlacingInfoSel({kLongStreet}, forMission);
+            underTheBoard += std::ranges::count_if(
+                coins, [&](const ZUQ_ObjInfo& coin) { return isOnTheRoad(coin) && isInside(coin, board); });
+        }
+        EXPECT_GT(underTheBoard, 20) << forMission;
+    }
 }
 
 TEST_F(Placement, TheBringBackItemAlwaysFindsAPlace) {
