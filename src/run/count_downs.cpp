@@ -106,10 +106,18 @@ bool awaitsTapInBringBackDemo(const ZUQ_Hero& hero) {
     return hero.isBringBackLesson() && View::bBringBackDemoTapToContinueAlert;
 }
 
+/// He is off once his robbery is over. Until then the robbery decides what he does, and would start a
+/// grab cut short all over again.
+bool hasRobberSetOff(const ZUQ_Hero& hero) {
+    return hero.isAIplayerAvailable && ZUQ_Hero::bAIplayerStart;
+}
+
 void resume(ZUQ_Hero& hero) {
     releaseAnimators(hero);
     returnToRun(hero);
     delayRunTimers(hero, platform::gameTime() - C::fPauseScreenStrtTime);
+    // A jump or slide held over the pause is given up: his animator blends from it into running.
+    if (hasRobberSetOff(hero)) ZUQ_AIPlayer::animate(Human_Anim_Running);
     if (awaitsTapInBringBackDemo(hero)) {
         View::fBringBack_Demo__TaptoContinue_StartTime = platform::gameTime();
         View::freezeGame(true);

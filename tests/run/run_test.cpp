@@ -1,4 +1,5 @@
 #include <fstream>
+#include <string>
 
 #include "core/constants.h"
 #include "core/hero.h"
@@ -139,6 +140,37 @@ TEST_F(Chase, WhatIsInTheAirHangsThereThroughAPause) {
     EXPECT_FALSE(bottle || ZUQ_Hero::bPickdObjCanThrow);
 }
 
+TEST_F(Chase, TheRobberRunsOnAtTheEndOfEitherCountDownWhateverMoveItInterrupted) {
+    using Robber = ZUQ_AIPlayer;
+    const auto robberIsIn = [](const char* clip) {
+        return Robber::pAIPlayerAnimController->AIHeroAnimator->isInState(clip);
+    };
+    struct Case {
+        Human_Animation_Types move;
+        const char* clip;
+        bool crashes;  ///< and is revived, rather than paused and resumed
+    };
+    for (const Case& c : {Case{Human_Anim_Jumping, "Jump", false}, Case{Human_Anim_Sliding, "Sliding", false},
+                          Case{Human_Anim_Jumping, "Jump", true}}) {
+        Robber::animate(c.move);
+        ASSERT_TRUE(game.waitUntil([&] { return robberIsIn(c.clip); }, 0.2)) << c.clip;
+        if (c.crashes) {
+            crashAndAwaitOffer();
+            View::UsekeyButEvent(true);
+            ASSERT_TRUE(reachScreen(game, Screen_GameScreen, 3.1));
+        } else {
+            View::pauseButtonEvents();
+            game.wait(5);
+            resume();
+        }
+        const std::string way = std::string(c.clip) + (c.crashes ? ", revived" : ", resumed");
+        EXPECT_EQ(Robber::pAIPlayerAnimController->nHeroAnimState, Human_Anim_Running) << way;
+        // Long before the interrupted move would have ended by itself.
+        game.wait(0.15);
+        EXPECT_TRUE(robberIsIn("Running")) << way;
+    }
+}
+
 TEST_F(Chase, TheCameraTurnsSteadilyAndClearOfWallsThroughAWholeMinuteOfPlay) {
     CameraWatch camera;
     game.afterFrame = [&] { camera.look(); };
@@ -236,6 +268,50 @@ TEST_F(Mission, AWinIsScoredOnceEvenAfterAVisitToTheShop) {
     View::setScreenMode(Screen_PurchaseScreen);
     game.wait(1);
     EXPECT_EQ(View::nScreenMode, Screen_PurchaseScreen);
+}
+
+/// Past the level's information screen, into its run.
+void playLevel(playtest::GameDriver& game, int number) {
+    playtest::startLevel(game, number);
+    ASSERT_TRUE(reachScreen(game, Screen_MissionInfoScreen));
+    game.wait(3);
+    game.tap({160, 240});
+}
+
+TEST_F(Mission, APauseDuringTheRobberyLetsTheGrabPlayOnOnceToItsEnd) {
+    using Robber = ZUQ_AIPlayer;
+    playLevel(game, 1);
+    ASSERT_TRUE(game.waitUntil(
+        [] {
+            return Robber::pAIPlayerAnimController &&
+                   Robber::pAIPlayerAnimController->AIHeroAnimator->isInState("Grab");
+        },
+        20));
+
+    bool leftTheGrab = false;
+    game.afterFrame = [&] {
+        if (!ZUQ_Hero::bAIplayerStart && Robber::pAIPlayerAnimController->nHeroAnimState != Human_Anim_Grab)
+            leftTheGrab = true;
+    };
+    game.back();
+    ASSERT_TRUE(reachScreen(game, Screen_PauseScreen));
+    game.wait(1);
+    game.back();
+    EXPECT_TRUE(game.waitUntil([] { return ZUQ_Hero::bAIplayerStart; }, 4));
+    game.afterFrame = nullptr;
+    EXPECT_FALSE(leftTheGrab);
+}
+
+TEST_F(Mission, APauseInALevelWithoutARobberGoesOnAsUsual) {
+    playLevel(game, 5);
+    ASSERT_TRUE(reachScreen(game, Screen_GameScreen));
+    ASSERT_FALSE(hero().isAIplayerAvailable);
+    game.back();
+    ASSERT_TRUE(reachScreen(game, Screen_PauseScreen));
+    game.back();
+    EXPECT_TRUE(reachScreen(game, Screen_GameScreen, 3.1));
+    game.wait(0.5);
+    EXPECT_TRUE(ZUQ_Hero::isRunLive());
 }
 
 /// Plays the first lesson as a new player does, making each gesture that a hint asks for a moment
