@@ -24,7 +24,7 @@ constexpr const char* kUsage =
   chase RUNS       play endless chases, each from a fresh profile
   clearance FROM TO [PASSES]
                    fill every street of each level PASSES times (50), and count the pickups that
-                   stand inside an obstacle
+                   stand inside an obstacle and the coins that stand on other coins
   bench            time a drawn chase and the map; needs an idle machine
   soak MINUTES     play chases for that much game time, and watch the memory stay flat
   monkey MINUTES   touch anything at random for that much game time, and watch for faults
