@@ -139,7 +139,7 @@ private:
             if (obstacle.objType == Collision_Type_Slide) continue;
             if (std::abs(distance - obstacle.fDistFrmStrtPnt) > obstacle.fWidth / 2 + obstacle.fMinDstBwObj)
                 continue;
-            if (std::abs(lane - obstacle.fOffset) > obstacle.fLength / 2) continue;
+            if (!isInLaneOf(obstacle)) continue;
             return Bend{.from = lane,
                         .to = placingHero().FindAImodeDestinationOffset(
                             lane, obstacle.fOffset, obstacle.fLength / 2, obstacle.bTravRev)};
@@ -165,8 +165,13 @@ private:
         return std::ranges::any_of(obstacles, [&](const ZUQ_ObjInfo& obstacle) {
             return isSolidObstacle(obstacle) &&
                    std::abs(distance - obstacle.fDistFrmStrtPnt) < (coinSize + obstacle.fWidth) / 2 &&
-                   std::abs(lane - obstacle.fOffset) <= obstacle.fLength / 2;
+                   isInLaneOf(obstacle);
         });
+    }
+
+    /// The row's lane lies within the record's size across the street.
+    bool isInLaneOf(const ZUQ_ObjInfo& record) const {
+        return std::abs(lane - record.fOffset) <= record.fLength / 2;
     }
 
     static bool isSolidObstacle(const ZUQ_ObjInfo& record) {
