@@ -325,11 +325,9 @@ namespace {
 struct CoinLayoutSeen {
     const ObjInfoList& coins;
 
-    static const ZUQ_ObjInfo& size() { return energyLines().front().record; }
-
     /// Runs of coins one step apart: an arc, a flat line or a row, or the part of one that is left.
     std::vector<std::pair<float, float>> runs() const {
-        const float step = size().fMinDstBwObj + size().fWidth / 2;
+        const float step = playtest::coinSize().fMinDstBwObj + playtest::coinSize().fWidth / 2;
         std::vector<std::pair<float, float>> found;
         for (std::size_t i = 0; i < coins.size(); ++i) {
             const float distance = coins[i].fDistFrmStrtPnt;
@@ -345,24 +343,16 @@ struct CoinLayoutSeen {
     std::optional<std::string> coinOnCoin() const {
         for (const ZUQ_ObjInfo& coin : coins)
             for (const ZUQ_ObjInfo& other : coins)
-                if (&coin < &other &&
-                    std::abs(coin.fDistFrmStrtPnt - other.fDistFrmStrtPnt) < size().fWidth &&
-                    std::abs(coin.fOffset - other.fOffset) < size().fLength)
+                if (&coin < &other && playtest::coinsOverlap(coin, other))
                     return fmt::format("{}/{} {}/{}", coin.fDistFrmStrtPnt, coin.fOffset,
                                        other.fDistFrmStrtPnt, other.fOffset);
         return std::nullopt;
     }
 };
 
-bool isOnTheRoad(const ZUQ_ObjInfo& coin) {
-    const Vec3 ground = hero().PlayerObj->findPos(coin.nPathId, coin.fDistFrmStrtPnt, coin.fOffset);
-    return coin.ObjPos.y - ground.y < 0.001f;
-}
-
-bool isInside(const ZUQ_ObjInfo& coin, const ZUQ_ObjInfo& obstacle) {
-    return std::abs(coin.fDistFrmStrtPnt - obstacle.fDistFrmStrtPnt) <
-               (CoinLayoutSeen::size().fWidth + obstacle.fWidth) / 2 &&
-           std::abs(coin.fOffset - obstacle.fOffset) < obstacle.fLength / 2;
+bool isOnTheRoadInside(const ZUQ_ObjInfo& coin, const ZUQ_ObjInfo& obstacle) {
+    return playtest::isOnTheRoad(coin) &&
+           playtest::standsInside(coin, playtest::coinSize().fWidth / 2, obstacle);
 }
 
 }  // namespace
@@ -433,11 +423,6 @@ TEST_F(Placement, CoinsOnTheRoadStayOutOfWhatIsSolidAndStillGoUnderBoards) {
         {"hurdle", ZUQ_PathInfo::getDynamicObjDatasBasedonObjIndex(Code_HurdleRed)->record, false},
         {"wide pit", widePit, true},
     };
-    const auto isOnALane = [&](const ZUQ_ObjInfo& coin) {
-        const float side = 0.5f * walker().pathWidth.at(kLongStreet) * walker().fTotalOffsetDeviation;
-        return std::ranges::any_of(std::array{-side, 0.0f, side},
-                                   [&](float lane) { return std::abs(coin.fOffset - lane) < 0.001f; });
-    };
     for (const bool forMission : {false, true}) {
         if (forMission) {
             playMission(MT_Collection).nCollectionInnerItemType = Coins;
@@ -454,16 +439,19 @@ TEST_F(Placement, CoinsOnTheRoadStayOutOfWhatIsSolidAndStillGoUnderBoards) {
                 placed().objFrDraw = {obstacle};
                 walker().Coin_PlacingInfoSel({kLongStreet}, forMission);
                 for (const ZUQ_ObjInfo& coin : coins) {
-                    if (isOnTheRoad(coin) && isInside(coin, obstacle) && inside++ == 0)
+                    if (isOnTheRoadInside(coin, obstacle) && inside++ == 0)
                         firstInside = fmt::format("layout {}: a coin at {}/{} in one at {}", layout,
                                                   coin.fDistFrmStrtPnt, coin.fOffset, obstacle.fOffset);
                     const float nearEdge = obstacle.fDistFrmStrtPnt - obstacle.fWidth / 2;
-                    bends += !isOnALane(coin) && coin.fDistFrmStrtPnt > nearEdge - obstacle.fMinDstBwObj &&
+                    bends += !playtest::isOnACoinLane(coin) &&
+                             coin.fDistFrmStrtPnt > nearEdge - obstacle.fMinDstBwObj &&
                              coin.fDistFrmStrtPnt < nearEdge;
                 }
             }
             EXPECT_EQ(inside, 0) << c.name << (forMission ? " (mission)" : "") << ", " << firstInside;
-            if (c.bendsRound) EXPECT_GT(bends, 5) << c.name;
+            if (c.bendsRound) {
+                EXPECT_GT(bends, 5) << c.name;
+            }
         }
 
         int underTheBoard = 0;
@@ -475,7 +463,7 @@ TEST_F(Placement, CoinsOnTheRoadStayOutOfWhatIsSolidAndStillGoUnderBoards) {
             placed().objFrDraw = {board};
             walker().Coin_PlacingInfoSel({kLongStreet}, forMission);
             underTheBoard += std::ranges::count_if(
-                coins, [&](const ZUQ_ObjInfo& coin) { return isOnTheRoad(coin) && isInside(coin, board); });
+                coins, [&](const ZUQ_ObjInfo& coin) { return isOnTheRoadInside(coin, board); });
         }
         EXPECT_GT(underTheBoard, 20) << forMission;
     }

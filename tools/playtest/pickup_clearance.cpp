@@ -102,15 +102,13 @@ public:
 private:
     void countMissionItems(const ObjInfoList& items, int path) {
         const ZUQ_Missions& level = hero().pMissionData;
-        const bool missionCoins =
-            level.nMissionType == MT_Collection && level.nCollectionInnerItemType == Coins;
+        if (level.nMissionType == MT_Collection && level.nCollectionInnerItemType == Coins)
+            return countCoins(Pickup::MissionCoin, items, path);
         for (std::size_t i = 0; i < items.size(); ++i) {
             const ZUQ_ObjInfo& item = items[i];
             if (item.nPathId != path) continue;
             if (level.nMissionType == MT_WordFinding) {
                 count(Pickup::Letter, item, item.fHeight == kOpenRoadItemHeight);
-            } else if (missionCoins) {
-                continue;
             } else if (isFromPattern(item, PTI_Collection)) {
                 count(Pickup::PatternItem, item, true);
             } else if (const std::size_t length = rowLengthAt(items, i); length > 1) {
@@ -120,7 +118,6 @@ private:
                 count(Pickup::SingleItem, item, item.fHeight == kOpenRoadItemHeight);
             }
         }
-        if (missionCoins) countCoins(Pickup::MissionCoin, items, path);
     }
 
     /// Also counts the coins that overlap another coin, and the exits that hold such coins.
@@ -133,22 +130,16 @@ private:
         bump(figure["exits"]);
         bool onCoins = false, inObstacle = false;
         for (const ZUQ_ObjInfo& coin : coins) {
-            inObstacle |= count(pickup, coin, isOnGround(coin));
-            if (!overlapsAnother(coin, coins)) continue;
+            inObstacle |= count(pickup, coin, isOnTheRoad(coin));
+            const auto isOnIt = [&](const ZUQ_ObjInfo& other) {
+                return &other != &coin && coinsOverlap(coin, other);
+            };
+            if (std::ranges::none_of(coins, isOnIt)) continue;
             onCoins = true;
             bump(figure["on_coins"]);
         }
         if (onCoins) bump(figure["exits_on_coins"]);
         if (inObstacle) bump(figure["exits_in_obstacle"]);
-    }
-
-    /// Closer than a coin's size to another coin, along the street and across it.
-    static bool overlapsAnother(const ZUQ_ObjInfo& coin, const ObjInfoList& coins) {
-        const ZUQ_ObjInfo& size = energyLines().front().record;
-        return std::ranges::any_of(coins, [&](const ZUQ_ObjInfo& other) {
-            return &other != &coin && std::abs(other.fDistFrmStrtPnt - coin.fDistFrmStrtPnt) < size.fWidth &&
-                   std::abs(other.fOffset - coin.fOffset) < size.fLength;
-        });
     }
 
     void countRow(const ObjInfoList& items, std::size_t first, std::size_t length) {
@@ -176,21 +167,20 @@ private:
         bump(figure["by_obstacle"][obstacle->objName]);
         if (!isCoin(pickup)) return true;
         bump(figure["by_kind"][kindName(obstacle->objType)]);
-        bump(figure[isOnALane(item) ? "on_a_lane" : "between_lanes"]);
+        bump(figure[isOnACoinLane(item) ? "on_a_lane" : "between_lanes"]);
         return true;
     }
 
     static float reachOf(Pickup pickup, const ZUQ_ObjInfo& item) {
         // A mission coin's record is a metre long, to keep letters and items off it; the coin is not.
-        if (pickup == Pickup::MissionCoin) return energyLines().front().record.fWidth / 2;
+        if (pickup == Pickup::MissionCoin) return coinSize().fWidth / 2;
         return item.fWidth / 2;
     }
 
     const ZUQ_ObjInfo* obstacleAt(const ZUQ_ObjInfo& item, float reach, bool withBoards) const {
         for (const ZUQ_ObjInfo& obstacle : obstacles)
             if ((withBoards || obstacle.objType != Collision_Type_Slide) &&
-                std::abs(item.fDistFrmStrtPnt - obstacle.fDistFrmStrtPnt) < reach + obstacle.fWidth / 2 &&
-                std::abs(item.fOffset - obstacle.fOffset) < obstacle.fLength / 2)
+                standsInside(item, reach, obstacle))
                 return &obstacle;
         return nullptr;
     }
@@ -200,20 +190,6 @@ private:
             return slot.objPlaceType == marker && slot.nPathId == item.nPathId &&
                    std::abs(slot.fDistFrmStrtPnt - item.fDistFrmStrtPnt) < kSameDistance;
         });
-    }
-
-    /// On one of the three lanes that coins keep to, not on the way from one to another.
-    static bool isOnALane(const ZUQ_ObjInfo& coin) {
-        const float side = 0.5f * walker().pathWidth.at(coin.nPathId) * walker().fTotalOffsetDeviation;
-        return std::ranges::any_of(std::array{-side, 0.0f, side},
-                                   [&](float lane) { return std::abs(coin.fOffset - lane) < kSameDistance; });
-    }
-
-    /// Not lifted into an arc over a hurdle.
-    static bool isOnGround(const ZUQ_ObjInfo& coin) {
-        constexpr float kLiftTolerance = 0.001f;
-        const Vec3 ground = walker().findPos(coin.nPathId, coin.fDistFrmStrtPnt, coin.fOffset);
-        return coin.ObjPos.y - ground.y < kLiftTolerance;
     }
 
     static void bump(Json& counter) { counter = counter.is_null() ? 1 : counter.get<int>() + 1; }
@@ -259,6 +235,32 @@ void addUp(Json& total, const Json& part) {
 }
 
 }  // namespace
+
+const ZUQ_ObjInfo& coinSize() {
+    return energyLines().front().record;
+}
+
+bool coinsOverlap(const ZUQ_ObjInfo& coin, const ZUQ_ObjInfo& other) {
+    return std::abs(other.fDistFrmStrtPnt - coin.fDistFrmStrtPnt) < coinSize().fWidth &&
+           std::abs(other.fOffset - coin.fOffset) < coinSize().fLength;
+}
+
+bool isOnTheRoad(const ZUQ_ObjInfo& coin) {
+    constexpr float kLiftTolerance = 0.001f;
+    const Vec3 ground = walker().findPos(coin.nPathId, coin.fDistFrmStrtPnt, coin.fOffset);
+    return coin.ObjPos.y - ground.y < kLiftTolerance;
+}
+
+bool isOnACoinLane(const ZUQ_ObjInfo& coin) {
+    const float side = 0.5f * walker().pathWidth.at(coin.nPathId) * walker().fTotalOffsetDeviation;
+    return std::ranges::any_of(std::array{-side, 0.0f, side},
+                               [&](float lane) { return std::abs(coin.fOffset - lane) < kSameDistance; });
+}
+
+bool standsInside(const ZUQ_ObjInfo& item, float reach, const ZUQ_ObjInfo& obstacle) {
+    return std::abs(item.fDistFrmStrtPnt - obstacle.fDistFrmStrtPnt) < reach + obstacle.fWidth / 2 &&
+           std::abs(item.fOffset - obstacle.fOffset) < obstacle.fLength / 2;
+}
 
 std::size_t rowLengthAt(const ObjInfoList& items, std::size_t first) {
     // A row lays its items this far apart: the first to the second, the second to the third.

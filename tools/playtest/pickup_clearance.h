@@ -20,4 +20,15 @@ bool checkPickupClearance(const Options& options, int from, int to, int passes);
 /// of a row. Rows are told from single items only so, and a row of one counts as a single item.
 std::size_t rowLengthAt(const ObjInfoList& items, std::size_t first);
 
+/// The coin as it is drawn: a mission coin's record is larger, to keep other items off it.
+const ZUQ_ObjInfo& coinSize();
+/// Closer than a coin's size to each other, along the street and across it.
+bool coinsOverlap(const ZUQ_ObjInfo& coin, const ZUQ_ObjInfo& other);
+/// On the hero's streets, not lifted into an arc over a hurdle.
+bool isOnTheRoad(const ZUQ_ObjInfo& coin);
+/// On one of the three lanes that coins keep to, not on the way from one to another.
+bool isOnACoinLane(const ZUQ_ObjInfo& coin);
+/// Within `reach` of the obstacle's footprint along the street, and inside it across the street.
+bool standsInside(const ZUQ_ObjInfo& item, float reach, const ZUQ_ObjInfo& obstacle);
+
 }  // namespace playtest
