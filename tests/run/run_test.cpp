@@ -256,11 +256,16 @@ TEST_F(Chase, TheLastCatchCountsOnceEvenAfterAVisitToTheShop) {
 
 using Mission = BootedGame;
 
-TEST_F(Mission, AWinIsScoredOnceEvenAfterAVisitToTheShop) {
-    playtest::startLevel(game, 6);
+/// Past the level's information screen, into its run.
+void playLevel(playtest::GameDriver& game, int number) {
+    playtest::startLevel(game, number);
     ASSERT_TRUE(reachScreen(game, Screen_MissionInfoScreen));
     game.wait(3);
     game.tap({160, 240});
+}
+
+TEST_F(Mission, AWinIsScoredOnceEvenAfterAVisitToTheShop) {
+    playLevel(game, 6);
     ASSERT_TRUE(reachScreen(game, Screen_GameScreen));
     hero().setData_MissionCompleted();
     ASSERT_TRUE(reachScreen(game, Screen_MissionCompleted));
@@ -268,14 +273,6 @@ TEST_F(Mission, AWinIsScoredOnceEvenAfterAVisitToTheShop) {
     View::setScreenMode(Screen_PurchaseScreen);
     game.wait(1);
     EXPECT_EQ(View::nScreenMode, Screen_PurchaseScreen);
-}
-
-/// Past the level's information screen, into its run.
-void playLevel(playtest::GameDriver& game, int number) {
-    playtest::startLevel(game, number);
-    ASSERT_TRUE(reachScreen(game, Screen_MissionInfoScreen));
-    game.wait(3);
-    game.tap({160, 240});
 }
 
 TEST_F(Mission, APauseDuringTheRobberyLetsTheGrabPlayOnOnceToItsEnd) {
@@ -318,10 +315,7 @@ TEST_F(Mission, APauseInALevelWithoutARobberGoesOnAsUsual) {
 /// after the hint appears, until he has slid under the board. Gives the hints obeyed, in order.
 std::vector<int> obeyFirstLessonsHints(playtest::GameDriver& game, double reactionSeconds) {
     constexpr double kLongestSeconds = 30;
-    playtest::startLevel(game, 1);
-    EXPECT_TRUE(reachScreen(game, Screen_MissionInfoScreen));
-    game.wait(3);
-    game.tap({160, 240});
+    playLevel(game, 1);
 
     std::vector<int> obeyed;
     int shown = Hint_None;
