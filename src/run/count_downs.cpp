@@ -112,12 +112,19 @@ bool hasRobberSetOff(const ZUQ_Hero& hero) {
     return hero.isAIplayerAvailable && ZUQ_Hero::bAIplayerStart;
 }
 
+/// Only the end of his stagger sets him running, and with it comes his recovery. A pause in the very
+/// frame of the hit holds his animator before it has even begun the stagger.
+bool isStaggering() {
+    return ZUQ_AIPlayer::pAIPlayerAnimController->nHeroAnimState == Human_Anim_Attacked;
+}
+
 void resume(ZUQ_Hero& hero) {
     releaseAnimators(hero);
     returnToRun(hero);
     delayRunTimers(hero, platform::gameTime() - C::fPauseScreenStrtTime);
-    // A jump or slide held over the pause is given up: his animator blends from it into running.
-    if (hasRobberSetOff(hero)) ZUQ_AIPlayer::animate(Human_Anim_Running);
+    // A jump or slide held over the pause is given up: his animator blends from it into running. A
+    // stagger plays on.
+    if (hasRobberSetOff(hero) && !isStaggering()) ZUQ_AIPlayer::animate(Human_Anim_Running);
     if (awaitsTapInBringBackDemo(hero)) {
         View::fBringBack_Demo__TaptoContinue_StartTime = platform::gameTime();
         View::freezeGame(true);

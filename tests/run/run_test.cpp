@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "core/constants.h"
 #include "core/hero.h"
 #include "opponents/ai_player.h"
 #include "opponents/caught_details.h"
+#include "platform/animator.h"
 #include "platform/clock.h"
 #include "platform/contacts.h"
 #include "platform/rendering.h"
@@ -14,7 +17,9 @@
 #include "run/camera_watch.h"
 #include "run/path_info.h"
 #include "support/fixtures.h"
+#include "track/obj_placing.h"
 #include "track/pickups.h"
+#include "track/projectiles.h"
 #include "ui/game_view.h"
 
 namespace {
@@ -170,6 +175,109 @@ TEST_F(Chase, TheRobberRunsOnAtTheEndOfEitherCountDownWhateverMoveItInterrupted)
         EXPECT_TRUE(robberIsIn("Running")) << way;
     }
 }
+
+enum class PauseWay { Button, BackKey, Background };
+
+/// A move of the robber that only the end of its own clip ends, cut by a pause.
+struct CutMove {
+    const char* clip;
+    PauseWay way;
+    int framesIn;  ///< after the frame the move begins in
+};
+
+void PrintTo(const CutMove& c, std::ostream* out) {
+    constexpr const char* kWays[] = {"the pause button", "the back key", "the background"};
+    *out << c.clip << " cut by " << kWays[static_cast<int>(c.way)] << ' ' << c.framesIn << " frames in";
+}
+
+/// Hears the robber's clips.
+struct ClipEnds : platform::Behaviour {
+    void onAnimationEvent(const platform::AnimationEvent& event) override { codes.push_back(event.code); }
+    std::vector<int> codes;
+};
+
+class RobberPausedInAMove : public Chase, public testing::WithParamInterface<CutMove> {
+protected:
+    using Robber = ZUQ_AIPlayer;
+    static constexpr int kRecovered = 5;
+
+    static platform::Animator& animator() { return *Robber::pAIPlayerAnimController->AIHeroAnimator; }
+
+    /// As the contact step does at the start of a frame, with a ball that the hero has kicked.
+    static void kickBallIntoRobber() {
+        const SceneObject ball =
+            platform::instantiate(ZUQ_ObjPlacing::kick_Football_White, Robber::AI_Player.position());
+        ball.setTag(ZUQ_Constants::Tag_KickObj);
+        ball.add<ZUQ_KickObjects>()->vel = platform::kForward;
+        Robber::AI_Player.get<ZUQ_AIPlayer>()->onCollisionEnter(ball);
+    }
+
+    static void turnBack() {
+        Robber::animate(Human_Anim_UTurn);
+        Robber::bUTurnAnimationPlaying = true;
+    }
+
+    void pauseAndResume(PauseWay way) {
+        switch (way) {
+            case PauseWay::Button: game.tap(playtest::middleOf(View::But_Gamescreen_Pause)); break;
+            case PauseWay::BackKey: game.back(); break;
+            case PauseWay::Background: game.setInBackground(true); break;
+        }
+        ASSERT_EQ(View::nScreenMode, Screen_PauseScreen);
+        if (way == PauseWay::Background) {
+            game.wait(1);
+            game.setInBackground(false);
+        }
+        game.wait(1);
+        if (way == PauseWay::BackKey)
+            game.back();
+        else
+            game.tap(playtest::middleOf(View::But_Pause_Resume));
+        ASSERT_TRUE(reachScreen(game, Screen_GameScreen, 3.5));
+    }
+};
+
+TEST_P(RobberPausedInAMove, PlaysItOnToItsEndAndRecoversAsWithoutThePause) {
+    const CutMove& c = GetParam();
+    const Ref<ClipEnds> clipEnds = animator().object().add<ClipEnds>();
+    bool recovered = false, hitStateThen = false;
+    float speedOnRecovery = 0, heroSpeedThen = 0;
+    game.afterFrame = [&] {
+        ZUQ_Constants::useKeyLifeStartTime = platform::gameTime();
+        if (recovered || std::ranges::find(clipEnds->codes, kRecovered) == clipEnds->codes.end()) return;
+        recovered = true;
+        hitStateThen = Robber::bAttacked;
+        speedOnRecovery = Robber::AI_PlayerObj->speed;
+        heroSpeedThen = hero().PlayerObj->speed;
+    };
+    game.wait(1);
+    if (std::string_view(c.clip) == "UTurn")
+        turnBack();
+    else
+        kickBallIntoRobber();
+    for (int i = 0; i < c.framesIn; ++i) game.frame();
+    ASSERT_FALSE(recovered);
+    pauseAndResume(c.way);
+    if (HasFatalFailure()) return;
+
+    ASSERT_TRUE(game.waitUntil([&] { return recovered; }, 1)) << "no recovery";
+    EXPECT_TRUE(hitStateThen);
+    EXPECT_EQ(speedOnRecovery, heroSpeedThen);
+    game.wait(0.5);
+    EXPECT_TRUE(Robber::bAttacked) << "for 2 s from the recovery";
+    EXPECT_EQ(Robber::pAIPlayerAnimController->nHeroAnimState, Human_Anim_Running);
+    EXPECT_TRUE(animator().isInState("Running"));
+    EXPECT_FALSE(Robber::bUTurnAnimationPlaying);
+}
+
+// Early, middle and late in the stagger, whose clip ends 34 frames after the hit. The back key takes
+// effect in the very frame of the hit, before his animator has begun to stagger. The U-turn was safe
+// already.
+INSTANTIATE_TEST_SUITE_P(EveryWayOfPausing, RobberPausedInAMove,
+                         testing::Values(CutMove{"Attacked", PauseWay::Button, 12},
+                                         CutMove{"Attacked", PauseWay::BackKey, 0},
+                                         CutMove{"Attacked", PauseWay::Background, 24},
+                                         CutMove{"UTurn", PauseWay::Button, 12}));
 
 TEST_F(Chase, TheCameraTurnsSteadilyAndClearOfWallsThroughAWholeMinuteOfPlay) {
     CameraWatch camera;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "app/game.h"
 #include "platform/device/offscreen_display.h"
 #include "platform/errors.h"
+#include "screens/screen_state.h"
 
 namespace playtest {
 
@@ -23,6 +25,15 @@ int framesIn(double seconds) {
 }
 
 }  // namespace
+
+void expectGameLanguage(const std::string& name) {
+    const auto& languages = SettingsState::sLanguages;
+    if (std::ranges::find(languages, name) != languages.end()) return;
+    std::string message = "unknown language \"" + name + "\"; the game speaks ";
+    for (const char* language : languages)
+        message += language + std::string(language == languages.back() ? "" : ", ");
+    throw std::invalid_argument(message);
+}
 
 std::filesystem::path makeTemporaryFolder() {
     std::string name = std::filesystem::temp_directory_path() / "brankvel-XXXXXX";

@@ -25,6 +25,10 @@ struct Options {
     std::string language = "English";
 };
 
+/// Throws std::invalid_argument, naming the game's languages, unless the name is one of them. The
+/// game would start in English on any other.
+void expectGameLanguage(const std::string& name);
+
 enum class Swipe { Left, Right, Up, Down };
 
 /// The platform on a virtual clock, without a window, worked by scripted touches. The same options

@@ -36,7 +36,10 @@ Options takeOptions(Words& words) {
     if (auto seed = words.option("--seed")) options.seed = seed->integer();
     if (auto data = words.option("--data")) options.dataFolder = std::filesystem::absolute(data->text());
     if (auto utc = words.option("--utc")) options.utc = utc->number();
-    if (auto language = words.option("--language")) options.language = language->text();
+    if (auto language = words.option("--language")) {
+        options.language = language->text();
+        expectGameLanguage(options.language);
+    }
     if (auto size = words.option("--size")) {
         const auto pieces = platform::split(size->text(), 'x');
         Words sides({pieces.begin(), pieces.end()});
