@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/constants.h"
 #include "core/hero.h"
+#include "core/preference.h"
 #include "core/translator.h"
 #include "platform/assets.h"
 #include "platform/gui.h"
@@ -29,10 +31,14 @@ class ShopTexts : public BootedGame, public testing::WithParamInterface<ScreenSi
 protected:
     ShopTexts() : BootedGame({.width = GetParam().width, .height = GetParam().height}) {}
 
-    static void speak(const char* language) {
-        ZUQ_Hero::pZuqTranslator =
-            std::make_shared<ZUQ_Translator>(platform::loadText("Info/TranslationDATAS"), language, false);
+    /// As the language window switches: texts, and the store's records made of them.
+    static void speak(int language) {
+        ZUQ_Preference::getInstance()->_Set(ZUQ_Constants::playerPref_Language_Idx, std::to_string(language));
+        hero().MultiLanguageDataSel();
+        hero().PurchaseItemsDataSelectionFromFile();
     }
+
+    static int languageCount() { return static_cast<int>(View::sLanguages.size()); }
 };
 
 /// The digit that takes the most room at that size, so that a row of it is the widest amount.
@@ -63,14 +69,33 @@ TEST_P(ShopTexts, TheUpgradeAlertsFirstLineStaysInsideTheBoardsFrameForAnyShortf
 
     const platform::TextStyle style{.fontSize = fontPixels(20)};
     ASSERT_EQ(mostDigitsOfAPrice(Currency_Coins), 7);
-    for (const char* language : View::sLanguages) {
+    for (int language = 0; language < languageCount(); ++language) {
         speak(language);
         for (const Currency currency : {Currency_Lives, Currency_Keys, Currency_Coins}) {
             const std::string widest(mostDigitsOfAPrice(currency), widestDigit(style));
             for (const std::string& amount : {std::string("1"), widest}) {
                 const std::string line = shortfallLine(currency, amount);
                 const float halfWidth = gui::measure(line, style).x / 2 + kOutlinePixels;
-                EXPECT_LE(halfWidth, sx(kRoomEachSide)) << language << ": " << line;
+                EXPECT_LE(halfWidth, sx(kRoomEachSide)) << line;
+            }
+        }
+    }
+}
+
+TEST_P(ShopTexts, EveryBoostStepsDescriptionFitsItsRowAboveTheLevelBar) {
+    // From this length on the row lowers the level bar, to make room for a second line.
+    constexpr int kLettersForTwoLines = 37;
+    constexpr float kWidth = 150;
+
+    const platform::TextStyle style{.fontSize = fontPixels(8), .wordWrap = true};
+    const float lineHeight = gui::measureHeight("A", style, sx(kWidth));
+    for (int language = 0; language < languageCount(); ++language) {
+        speak(language);
+        for (const ZUQ_PurchaseItemsData& boost : hero().pPurchaseItemsData_Boost) {
+            for (const ZUQ_UpgradeData& step : boost.pZUQ_UpgradeData) {
+                const std::string& text = step.Description;
+                const float lines = gui::measureHeight(text, style, sx(kWidth)) / lineHeight;
+                EXPECT_LE(lines, platform::textLength(text) >= kLettersForTwoLines ? 2 : 1) << text;
             }
         }
     }
