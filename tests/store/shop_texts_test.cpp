@@ -3,13 +3,12 @@
 
 #include "core/constants.h"
 #include "core/hero.h"
-#include "core/preference.h"
 #include "core/translator.h"
 #include "platform/assets.h"
 #include "platform/gui.h"
 #include "platform/text.h"
 #include "store/shop.h"
-#include "support/fixtures.h"
+#include "support/languages.h"
 #include "ui/game_view.h"
 #include "ui/reference_space.h"
 
@@ -19,27 +18,7 @@ namespace {
 
 using View = ZUQ_GameView;
 
-struct ScreenSize {
-    int width, height;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* out) {
-    *out << size.width << 'x' << size.height;
-}
-
-class ShopTexts : public BootedGame, public testing::WithParamInterface<ScreenSize> {
-protected:
-    ShopTexts() : BootedGame({.width = GetParam().width, .height = GetParam().height}) {}
-
-    /// As the language window switches: texts, and the store's records made of them.
-    static void speak(int language) {
-        ZUQ_Preference::getInstance()->_Set(ZUQ_Constants::playerPref_Language_Idx, std::to_string(language));
-        hero().MultiLanguageDataSel();
-        hero().PurchaseItemsDataSelectionFromFile();
-    }
-
-    static int languageCount() { return static_cast<int>(View::sLanguages.size()); }
-};
+using ShopTexts = GameOnPhone;
 
 /// The digit that takes the most room at that size, so that a row of it is the widest amount.
 char widestDigit(const platform::TextStyle& style) {
@@ -101,10 +80,8 @@ TEST_P(ShopTexts, EveryBoostStepsDescriptionFitsItsRowAboveTheLevelBar) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ShopTexts, testing::Values(ScreenSize{720, 1280}, ScreenSize{1080, 1920}),
-                         [](const auto& size) {
-                             return std::to_string(size.param.width) + "x" +
-                                    std::to_string(size.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Phones, ShopTexts, testing::ValuesIn(kPhoneScreens), [](const auto& screen) {
+    return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+});
 
 }  // namespace
