@@ -30,6 +30,9 @@ def text_faults(text, placeholder):
     # The game replaces every match, also one inside another number.
     if placeholder and [n for n in re.findall(r"\d+", text) if placeholder in n] != [placeholder]:
         yield f'must contain the placeholder "{placeholder}" exactly once'
+    # Wrapped lines may end at a blank, and a number at the end of one reads as if it had no noun.
+    if placeholder and re.search(rf"(?<!\d){placeholder} ", text):
+        yield f'must tie the placeholder "{placeholder}" to the word after it with a no-break space'
 
 
 def entry_faults(entry):

@@ -39,7 +39,8 @@ struct InterfaceTexts {
 
     // Toasts
     static inline std::string Tst_FreeLives, Tst_SendFailed, Tst_SendSuccess, Tst_RequestSent,
-        Tst_RequestFailed, Tst_ConnectedFB, Tst_LogoutSuccess, Tst_LoginFailed, Tst_ProgressNotSaved;
+        Tst_RequestFailed, Tst_ConnectedFB, Tst_LogoutSuccess, Tst_LoginFailed, Tst_ProgressNotSaved,
+        Tst_NickNameMissing;
 
     // Alerts, the lucky wheel and daily challenges
     static inline std::string NewVersion, Update, SorryNotAdequate, ChangeToLow, SpinsAvailable, Coins, Keys,

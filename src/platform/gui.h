@@ -7,6 +7,7 @@
 #include <glm/mat3x3.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/texture.h"
 
@@ -90,6 +91,8 @@ void label(Rect rect, std::string_view text, const TextStyle& style);
 Vec2 measure(std::string_view text, const TextStyle& style);
 /// The height of the text when wrapped to `width`.
 float measureHeight(std::string_view text, const TextStyle& style, float width);
+/// The width of each line of the text when wrapped to `width`, as a label draws them.
+std::vector<float> measureLines(std::string_view text, const TextStyle& style, float width);
 
 /// A plain captioned button; true once, in the repaint pass of the frame its tap ends in.
 bool button(Rect rect, std::string_view caption);

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "platform/preferences.h"
+#include "platform/text.h"
 #include "screens/button_actions.h"
 #include "screens/screen_kit.h"
 
@@ -8,7 +11,7 @@ namespace {
 
 constexpr const char* kFieldName = "nickname";
 constexpr int kLongestName = 10;
-/// What the field holds for a player who has no name yet, so that one tap on OK lets him pass.
+/// What the field holds for a player who has no name yet. It is not a name: OK refuses it.
 constexpr const char* kBlankName = " ";
 constexpr float kBorderPixels = 3;
 
@@ -27,6 +30,14 @@ void drawNameField(Rect field) {
         View::bNickNameHandTap = false;
     }
     View::pZuq_Textures->drawBorder(field, kBorderPixels, View::Border_Black);
+}
+
+/// Nothing a score list could show: blanks of any width, including the full-width one of Chinese
+/// keyboards, or no character at all.
+bool isBlankName(const std::string& name) {
+    constexpr std::u32string_view kBlanks = U" \t\u00A0\u2002\u2003\u2009\u200B\u202F\u3000";
+    return std::ranges::all_of(platform::decodeUtf8(name),
+                               [&](char32_t character) { return kBlanks.find(character) != kBlanks.npos; });
 }
 
 void closeWindow() {
@@ -48,8 +59,8 @@ void screens::cancelNicknameWindow() {
 }
 
 void ZUQ_GameView::nickNameOkEvent() {
-    // An emptied field keeps the window up, and whatever name was stored.
-    if (strNickName.empty()) return;
+    // The window stays up, and whatever name was stored stays too.
+    if (isBlankName(strNickName)) return Start_Toast(Texts::Tst_NickNameMissing);
     const bool isFirstName = !platform::preferences::has(kGetNickName);
     platform::preferences::setString(kGetNickName, strNickName);
     closeWindow();

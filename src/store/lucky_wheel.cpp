@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "core/preference.h"
+#include "core/translator.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "store/reward_flights.h"
@@ -60,11 +61,8 @@ float restingAngle(float angle, float speed) {
 }
 
 std::string labelOf(const Segment& segment) {
-    const std::string& lives = segment.amount == 1 ? C::Life : C::Lives;
-    const std::string& name = segment.prize == Currency_Coins  ? C::Coins
-                              : segment.prize == Currency_Keys ? C::Keys
-                                                               : lives;
-    return std::to_string(segment.amount) + " " + name;
+    return std::to_string(segment.amount) + " " +
+           ZUQ_Hero::pZuqTranslator->getString(nameIdOf(segment.prize, segment.amount));
 }
 
 void givePrize(const Segment& segment) {

@@ -13,6 +13,8 @@ bool isDealUsedUp(int row);
 
 /// Buys the boost's next level, or says what is missing.
 void buyUpgrade(int item);
+/// The upgrade alert's first line, "You need 20 keys", the amount in yellow, for a decimal amount.
+std::string shortfallLine(Currency currency, const std::string& amount);
 
 inline Rect barOf(const ListRow& row) {
     return row.at(10, 0, 300, 53);

@@ -172,18 +172,22 @@ void drawUpgradeAlert() {
     drawAlertButton(View::But_Upgrade_Store, C::StoreLableName, slide);
     drawAlertButton(View::But_Upgrade_Cancel, C::Later, slide);
 
-    const ZUQ_Translator& texts = *ZUQ_Hero::pZuqTranslator;
-    const std::string currency = texts.getString(View::sUpgradeAlertItemName);
-    drawText(
-        {board.x + sx(2), board.y + sy(10), board.width, sy(50)},
-        texts.getString("Need") + " <color=yellow>" + View::sUpgradeAlertItemCount + "</color> " + currency,
-        {.size = fontPixels(20), .wrap = true, .stroke = 1, .shadow = 1});
+    const std::string currency = ZUQ_Hero::pZuqTranslator->getString(View::sUpgradeAlertItemName);
+    drawText({board.x + sx(2), board.y + sy(10), board.width, sy(50)},
+             shortfallLine(currencyNamed(View::sUpgradeAlertItemName), View::sUpgradeAlertItemCount),
+             {.size = fontPixels(20), .wrap = true, .stroke = 1, .shadow = 1});
     drawText({board.x + sx(7), board.y + sy(60), board.width - sx(14), sy(30)},
              C::GetMore + " " + currency + " ? ",
              {.size = fontPixels(14), .color = colors::kYellow, .wrap = true, .stroke = 1});
 }
 
 }  // namespace
+
+std::string shortfallLine(Currency currency, const std::string& amount) {
+    const ZUQ_Translator& texts = *ZUQ_Hero::pZuqTranslator;
+    const char* name = nameIdOf(currency, platform::parseInt(amount).value_or(0));
+    return texts.getString("Need") + " <color=yellow>" + amount + "</color> " + texts.getString(name);
+}
 
 void ZUQ_GameView::PurchaseWindowDataSelection() {
     if (!bBoostUpgradeAnim) advanceScrolling(scrollList(ListId::Shop));

@@ -60,3 +60,14 @@ const char* iconOf(Currency currency) {
 const char* nameIdOf(Currency currency) {
     return std::array{"Lives", "Keys", "Coins"}.at(currency);
 }
+
+const char* nameIdOf(Currency currency, int amount) {
+    if (amount != 1) return nameIdOf(currency);
+    return std::array{"Life", "Key", "Coin"}.at(currency);
+}
+
+Currency currencyNamed(std::string_view nameId) {
+    for (const Currency currency : {Currency_Lives, Currency_Keys})
+        if (nameId == nameIdOf(currency)) return currency;
+    return Currency_Coins;
+}

@@ -2,6 +2,8 @@
 
 // The three balances, seen the same way.
 
+#include <string_view>
+
 enum Currency : int { Currency_Lives, Currency_Keys, Currency_Coins };
 inline constexpr int kCurrencyCount = 3;
 
@@ -13,5 +15,9 @@ bool trySpend(Currency currency, int price);
 
 /// The key of its picture.
 const char* iconOf(Currency currency);
-/// The text id of its name.
+/// The text id of its name in the plural, as the store names it: "Coins".
 const char* nameIdOf(Currency currency);
+/// The text id of its name after that amount: "Coin" for one, else the plural.
+const char* nameIdOf(Currency currency, int amount);
+/// The currency whose plural name has that text id; coins for any other.
+Currency currencyNamed(std::string_view nameId);

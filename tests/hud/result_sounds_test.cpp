@@ -52,6 +52,8 @@ protected:
     void reachResultScreen() {
         if (GetParam().screen == Screen_GameOverScreen) {
             playtest::startChase(game);
+            // However soon the unsteered hero crashes, the result has coins to offer to double.
+            C::nNoOfCollectedCoins = kRunCoins;
             ASSERT_TRUE(reachScreen(game, Screen_GameOverScreen, 180));
         } else {
             playtest::startLevel(game, 5);

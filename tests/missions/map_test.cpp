@@ -25,7 +25,7 @@ SceneObject buttonOf(int level) {
 
 void openMap(playtest::GameDriver& game) {
     playtest::press(game, ZUQ_GameView::But_HS_Missions);
-    if (ZUQ_GameView::bShowNickName) playtest::press(game, ZUQ_GameView::btnNickNameOk);
+    if (ZUQ_GameView::bShowNickName) playtest::enterNickname(game);
     ASSERT_TRUE(reachScreen(game, Screen_MapScreen));
     game.frame();
     ASSERT_TRUE(game.waitUntil([] { return !MapLevelCamMove::bMapScreenStartAnim; }, 5));

@@ -60,6 +60,17 @@ TEST_F(Gui, TagsTakeNoRoomAndChineseWrapsWithoutBlanks) {
     EXPECT_FLOAT_EQ(gui::measureHeight("抓住那个小偷", style, 45), 3 * gui::measure("抓", style).y);
 }
 
+TEST_F(Gui, LinesBreakAfterABlankButNotAfterANoBreakSpace) {
+    const TextStyle style{.fontSize = 20};
+    const float room = gui::measure("with 5 bottl", style).x;
+    EXPECT_THAT(gui::measureLines("with 5 bottles", style, room),
+                testing::ElementsAre(gui::measure("with 5", style).x, gui::measure("bottles", style).x));
+    EXPECT_THAT(gui::measureLines("with 5\u00A0bottles", style, room),
+                testing::ElementsAre(gui::measure("with", style).x, gui::measure("5\u00A0bottles", style).x));
+    EXPECT_EQ(gui::measure("5\u00A0bottles", style), gui::measure("5 bottles", style))
+        << "it looks like a blank";
+}
+
 TEST_F(Gui, TextInksInItsOwnColourAndBlendsOnlyAtItsEdges) {
     const auto at = draw([] {
         gui::fillRect({0, 0, 100, 100}, colors::kWhite);

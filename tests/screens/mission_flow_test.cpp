@@ -82,7 +82,7 @@ TEST_F(MissionFlow, TheFifthLevelUnlocksTheChaseAndSaysSoOnce) {
 
 TEST_F(MissionFlow, GoingHomeByWayOfTheShopClearsTheMapsButtonsOffTheStreets) {
     press(View::But_HS_Missions);
-    press(View::btnNickNameOk);
+    playtest::enterNickname(game);
     press(View::But_HS_Coin);
     ASSERT_EQ(View::nScreenMode, Screen_PurchaseScreen);
     press(View::But_DailyChallenge_Back);

@@ -123,7 +123,7 @@ using Missions = ScreenTest;
 TEST_F(Missions, OnlyTheFirstTenStartWithoutALife) {
     hero().pZUq_LifeCalc->decreaseLifeCount(lives());
     press(View::But_HS_Missions);
-    press(View::btnNickNameOk);
+    playtest::enterNickname(game);
     View::buttonClickPoint(11);
     EXPECT_TRUE(View::bNoMoreLiveAlert);
     game.wait(1.2);

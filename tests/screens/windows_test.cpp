@@ -131,24 +131,39 @@ protected:
     static bool isStored() { return platform::preferences::has(View::kGetNickName); }
 };
 
-TEST_F(Nickname, AFirstNameIsOneTapAwayButAnEmptiedFieldIsRefused) {
+TEST_F(Nickname, OkRefusesAFieldOfBlanksAndSaysSoUntilANameIsTyped) {
     press(View::But_HS_Missions);
     ASSERT_TRUE(View::bShowNickName);
     EXPECT_EQ(View::strNickName, " ") << "the field opens holding a blank";
+    const auto expectRefused = [&](const char* field) {
+        SCOPED_TRACE(field);
+        View::bToast = false;
+        press(View::btnNickNameOk, 0.5);
+        EXPECT_TRUE(View::bShowNickName);
+        EXPECT_EQ(View::nScreenMode, Screen_HomeScreen);
+        EXPECT_FALSE(isStored());
+        EXPECT_TRUE(View::bToast);
+        EXPECT_FALSE(View::pToastText.empty());
+        EXPECT_EQ(View::pToastText, ZUQ_Constants::Tst_NickNameMissing);
+    };
+    expectRefused("untouched");
     typeInField("\b");
-    EXPECT_EQ(View::strNickName, "");
-    press(View::btnNickNameOk);
-    EXPECT_TRUE(View::bShowNickName) << "an emptied field is refused";
-    EXPECT_EQ(View::nScreenMode, Screen_HomeScreen);
-    EXPECT_FALSE(isStored());
+    ASSERT_EQ(View::strNickName, "");
+    expectRefused("emptied");
+    typeInField("   ");
+    ASSERT_EQ(View::strNickName, "   ");
+    expectRefused("spaces");
+    typeInField("\b\b\b\u3000\u3000");
+    expectRefused("full-width spaces");
 
     back();
     press(View::But_HS_Missions);
     EXPECT_EQ(View::strNickName, " ");
+    typeInField(" Bo");
     press(View::btnNickNameOk);
     EXPECT_FALSE(View::bShowNickName);
     EXPECT_EQ(View::nScreenMode, Screen_MapScreen);
-    EXPECT_EQ(stored(), " ");
+    EXPECT_EQ(stored(), " Bo");
 }
 
 TEST_F(Nickname, IsTypedOnceAndNeitherACancelNorAnEmptiedFieldLosesIt) {

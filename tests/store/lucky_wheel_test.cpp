@@ -1,5 +1,6 @@
 #include "store/lucky_wheel.h"
 
+#include "core/translator.h"
 #include "playtest/navigation.h"
 #include "store/day_count_down.h"
 #include "support/balances.h"
@@ -30,7 +31,9 @@ bool waitForRest(GameDriver& game) {
 /// As the wheel would label it.
 std::string labelOf(const Balances& prize) {
     if (prize.coins) return std::to_string(prize.coins) + " " + ZUQ_Constants::Coins;
-    if (prize.keys) return std::to_string(prize.keys) + " " + ZUQ_Constants::Keys;
+    if (prize.keys)
+        return std::to_string(prize.keys) + " " +
+               (prize.keys == 1 ? ZUQ_Hero::pZuqTranslator->getString("Key") : ZUQ_Constants::Keys);
     return std::to_string(prize.lives) + " " +
            (prize.lives == 1 ? ZUQ_Constants::Life : ZUQ_Constants::Lives);
 }

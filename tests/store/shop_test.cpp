@@ -1,3 +1,5 @@
+#include "store/shop.h"
+#include "core/translator.h"
 #include "platform/engine/overlay.h"
 #include "platform/http.h"
 #include "shopping.h"
@@ -95,6 +97,9 @@ TEST_F(Shop, ABoostOutOfReachSaysWhatIsMissing) {
     EXPECT_EQ(watchRow(game, Boost_Bottle), Balances{});
     EXPECT_TRUE(View::bUpgradeAlert);
     EXPECT_EQ(View::sUpgradeAlertItemCount + " " + View::sUpgradeAlertItemName, "1 Keys");
+    EXPECT_THAT(shortfallLine(Currency_Keys, "1"),
+                testing::EndsWith(" " + ZUQ_Hero::pZuqTranslator->getString("Key")))
+        << "one short is one key";
 
     playtest::press(game, View::But_Upgrade_Cancel);
     EXPECT_TRUE(game.waitUntil([] { return !View::bUpgradeAlert; }, 2));

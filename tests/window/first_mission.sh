@@ -8,8 +8,8 @@ brankvel=$1 playtest=$2
 
 WIDTH=324 HEIGHT=576
 # Taps use the layout's 320x480 units; the areas that tell the screens apart are in pixels.
-MISSIONS='160 390' NICKNAME_OK='160 258' MIDDLE='160 240'
-declare -A AREA=([home]=324x200+0+376 [nickname]=180x140+72+194 [map]=324x300+0+276
+MISSIONS='160 390' NICKNAME_FIELD='160 226' NICKNAME_OK='160 258' MIDDLE='160 240'
+declare -A AREA=([home]=324x200+0+376 [nickname]=180x140+72+194 [named]=180x140+72+194 [map]=324x300+0+276
     [goal]=324x200+0+190 [run]=324x40+0+0)
 
 level_one=$(cd "$work" && "$playtest" --size ${WIDTH}x$HEIGHT script - 2>log <<END
@@ -18,6 +18,10 @@ shot home.png
 tap $MISSIONS
 wait 2
 shot nickname.png
+tap $NICKNAME_FIELD
+type Tester
+wait 1
+shot named.png
 tap $NICKNAME_OK
 wait 2
 shot map.png
@@ -50,12 +54,16 @@ shows() {
     capture now.xwd && [ "$(difference now.xwd "$1.png" "${AREA[$1]}")" -le 3 ]
 }
 
+click() {
+    xdotool mousemove --window "$window" $(($1 * WIDTH / 320)) $(($2 * HEIGHT / 480)) click 1
+}
+
 # tap_through FROM X Y TO. A screen that is still settling may ignore a tap, so it is repeated, but
 # only while that screen stays.
 tap_through() {
     shows "$4" && return
     if [ $SECONDS -ge $next_tap ] && shows "$1"; then
-        xdotool mousemove --window "$window" $(($2 * WIDTH / 320)) $(($3 * HEIGHT / 480)) click 1
+        click "$2" "$3"
         next_tap=$((SECONDS + 5))
     fi
     return 1
@@ -77,7 +85,10 @@ game_pid=$!
 await "the window" find_window
 await "the home screen" shows home
 go home $MISSIONS nickname
-go nickname $NICKNAME_OK map
+click $NICKNAME_FIELD
+xdotool type --delay 50 Tester
+await "the typed name" shows named
+go named $NICKNAME_OK map
 go map $level_one goal
 go goal $MIDDLE run
 cp "$work/now.xwd" "$work/before.xwd"

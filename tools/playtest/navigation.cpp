@@ -55,7 +55,7 @@ void openMap(GameDriver& game) {
     if (currentScreen() != Screen_MapScreen) {
         goHome(game);
         press(game, View::But_HS_Missions);
-        if (View::bShowNickName) press(game, View::btnNickNameOk);
+        if (View::bShowNickName) enterNickname(game);
         expectScreen(game, Screen_MapScreen);
     }
     game.wait(kSettleSeconds);
@@ -95,6 +95,14 @@ void scrollMap(GameDriver& game, double levels) {
 }
 
 }  // namespace
+
+void enterNickname(GameDriver& game, const std::string& name) {
+    // The middle of the window's text field, once the window has dropped in.
+    constexpr Vec2 kNameField{160, 226};
+    game.tap(kNameField);
+    game.type(name);
+    press(game, View::btnNickNameOk);
+}
 
 Vec2 middleOf(const ZUQ_Button& button) {
     return toReference(button.hitArea().center());

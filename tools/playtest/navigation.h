@@ -2,6 +2,8 @@
 
 // Finding the way through the screens by touches. Whatever does not get there throws.
 
+#include <string>
+
 #include "playtest/game_driver.h"
 
 class ZUQ_Button;
@@ -12,6 +14,9 @@ namespace playtest {
 platform::Vec2 middleOf(const ZUQ_Button& button);
 /// Taps the button and gives the screen a moment to answer.
 void press(GameDriver& game, const ZUQ_Button& button);
+
+/// Types a name into the open nickname window and taps OK.
+void enterNickname(GameDriver& game, const std::string& name = "Tester");
 
 /// From wherever the game stands, dismissing any window on the way.
 void goHome(GameDriver& game);

@@ -120,7 +120,10 @@ void visitHome(Tourist& t) {
     t.back();
     t.back();
     t.open(View::But_HS_Missions, "nickname", View::bShowNickName);
-    t.open(View::btnNickNameOk, "map", Screen_MapScreen);
+    t.press(View::btnNickNameOk);
+    t.shoot("nickname-refused", View::bShowNickName && View::bToast);
+    enterNickname(t.game);
+    t.shootScreen("map", Screen_MapScreen);
 }
 
 void visitMenu(Tourist& t) {

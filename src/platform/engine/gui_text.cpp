@@ -141,4 +141,12 @@ float measureHeight(std::string_view text, const TextStyle& style, float width) 
     return breakLines(readLetters(text), width / sizeOf(style)).size() * kLineHeight * sizeOf(style);
 }
 
+std::vector<float> measureLines(std::string_view text, const TextStyle& style, float width) {
+    const std::vector<Letter> letters = readLetters(text);
+    std::vector<float> widths;
+    for (const Line& line : breakLines(letters, width / sizeOf(style)))
+        widths.push_back(line.width * sizeOf(style));
+    return widths;
+}
+
 }  // namespace platform::gui
