@@ -68,8 +68,10 @@ private:
         lane = obstacle.fOffset == 0 ? 0 : std::copysign(sideLane, obstacle.fOffset);
         const float start = obstacle.fDistFrmStrtPnt - obstacle.fMinDstBwObj / 2 - obstacle.fWidth / 2;
         const float room = kArcCoins * spacing;
-        const bool overlaps = std::ranges::any_of(
-            arcStarts, [&](float other) { return other < start && start < other + room; });
+        const bool overlaps = std::ranges::any_of(arcStarts, [&](float other) {
+            // Arcs that start together stand side by side, each in the lane of its own obstacle.
+            return other != start && std::abs(start - other) < arcReach;
+        });
         if (overlaps || start + room > end) return;
         if (!isArc && percentDraw() >= kFlatLinePercent) return;
 
@@ -89,12 +91,13 @@ private:
 
         float distance = platform::randomFloat(1, 2) + 3;
         for (int row = 0; row < kMaxRows && distance + rowRoom < end; ++row) {
-            if (const std::optional<float> arc = arcInTheWay(distance, count)) {
-                distance = *arc + rowRoom;
-            } else {
-                if (percentDraw() < 50) distance = afterLongGap(distance) + rowRoom + kRowGap;
-                distance = layRow(distance, count);
+            std::optional<float> arc = arcInTheWay(distance, count);
+            if (!arc && percentDraw() < 50) {
+                distance = afterLongGap(distance) + rowRoom + kRowGap;
+                // The arcs are not laid in the order of their distance, so one may lie past the gap.
+                arc = arcInTheWay(distance, count);
             }
+            distance = arc ? *arc + rowRoom : layRow(distance, count);
             distance += platform::randomFloat(1, 2) + kRowGap;
             chooseLane();
         }
@@ -107,11 +110,13 @@ private:
         return std::max(distance, arcStarts.back()) + platform::randomFloat(5, 8);
     }
 
+    /// Gives the start of the first arc, in the order they were laid, that one of the row's coins
+    /// would come too close to.
     std::optional<float> arcInTheWay(float rowStart, int count) const {
         for (const float arc : arcStarts) {
-            for (int i = 0; i < count; ++i) {
+            for (int i = 1; i <= count; ++i) {
                 const float distance = rowStart + i * step;
-                if (arc < distance && distance < arc + kArcCoins * step) return arc;
+                if (arc < distance && distance < arc + arcReach) return arc;
             }
         }
         return std::nullopt;
@@ -196,6 +201,9 @@ private:
     const float spacing = coin.fMinDstBwObj;
     const float coinSize = energyLines().front().record.fWidth;  ///< along the street
     const float step = spacing + coinSize / 2;                   ///< from coin to coin
+    /// How far past its start an arc or a flat line keeps other coins off: to a coin's size past its
+    /// last coin, so that no coin is taken two at a time.
+    const float arcReach = kArcCoins * step + coinSize;
 
     std::vector<float> arcStarts;
     float lane = 0;
