@@ -142,8 +142,11 @@ private:
     std::optional<Bend> bendRoundObstacleAt(float distance) const {
         for (const ZUQ_ObjInfo& obstacle : obstacles) {
             if (obstacle.objType == Collision_Type_Slide) continue;
-            if (std::abs(distance - obstacle.fDistFrmStrtPnt) > obstacle.fWidth / 2 + obstacle.fMinDstBwObj)
-                continue;
+            // Only what still lies ahead: bending round an obstacle already passed could take the
+            // row into the next one.
+            const float nearEdge = obstacle.fDistFrmStrtPnt - obstacle.fWidth / 2;
+            const float farEdge = obstacle.fDistFrmStrtPnt + obstacle.fWidth / 2;
+            if (distance < nearEdge - obstacle.fMinDstBwObj || distance > farEdge) continue;
             if (!isInLaneOf(obstacle)) continue;
             return Bend{.from = lane,
                         .to = placingHero().FindAImodeDestinationOffset(
@@ -164,11 +167,11 @@ private:
 
     void chooseLane() { lane = pickOne(std::array{-sideLane, 0.0f, sideLane}); }
 
-    /// A coin on the road that would stand inside something solid is left out. Coins under a board
-    /// are there for a sliding player.
+    /// A coin on the road that would stand inside something solid, a ball or a bottle is left out.
+    /// Coins under a board are there for a sliding player.
     bool isInsideObstacle(float distance) const {
         return std::ranges::any_of(obstacles, [&](const ZUQ_ObjInfo& obstacle) {
-            return isSolidObstacle(obstacle) &&
+            return keepsCoinsOut(obstacle) &&
                    std::abs(distance - obstacle.fDistFrmStrtPnt) < (coinSize + obstacle.fWidth) / 2 &&
                    isInLaneOf(obstacle);
         });
@@ -179,9 +182,16 @@ private:
         return std::abs(lane - record.fOffset) <= record.fLength / 2;
     }
 
-    static bool isSolidObstacle(const ZUQ_ObjInfo& record) {
-        return record.objType == Collision_Type_Jump || record.objType == Collision_Type_Pit ||
-               record.objType == Collision_Type_Vehicle || record.objType == Collision_Type_Blocked;
+    static bool keepsCoinsOut(const ZUQ_ObjInfo& record) {
+        switch (record.objType) {
+            case Collision_Type_Jump:
+            case Collision_Type_Pit:
+            case Collision_Type_Vehicle:
+            case Collision_Type_Kick:
+            case Collision_Type_Blocked:
+            case Collision_Type_Throw: return true;
+            default: return false;
+        }
     }
 
     void put(float distance, float lift) {

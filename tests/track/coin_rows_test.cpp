@@ -58,6 +58,10 @@ protected:
     }
 };
 
+float coinStep() {
+    return playtest::coinSize().fMinDstBwObj + playtest::coinSize().fWidth / 2;
+}
+
 /// Two coins of a lane closer than a coin's size, as "distance/lane distance/lane".
 std::optional<std::string> coinOnCoin(const ObjInfoList& coins) {
     for (const ZUQ_ObjInfo& coin : coins)
@@ -66,6 +70,30 @@ std::optional<std::string> coinOnCoin(const ObjInfoList& coins) {
                 return fmt::format("{}/{} on {}/{}", coin.fDistFrmStrtPnt, coin.fOffset,
                                    other.fDistFrmStrtPnt, other.fOffset);
     return std::nullopt;
+}
+
+bool isOnTheRoadInside(const ZUQ_ObjInfo& coin, const ZUQ_ObjInfo& obstacle) {
+    return playtest::isOnTheRoad(coin) &&
+           playtest::standsInside(coin, playtest::coinSize().fWidth / 2, obstacle);
+}
+
+/// A row's coin is missing where it would have stood inside the obstacle.
+bool isLeftOutAt(const ObjInfoList& coins, const ZUQ_ObjInfo& obstacle) {
+    for (std::size_t i = 1; i < coins.size(); ++i) {
+        const float before = coins[i - 1].fDistFrmStrtPnt;
+        const float missing = before + coinStep();
+        if (std::abs(coins[i].fDistFrmStrtPnt - before - 2 * coinStep()) < 0.001f &&
+            std::abs(missing - obstacle.fDistFrmStrtPnt) <
+                (obstacle.fWidth + playtest::coinSize().fWidth) / 2)
+            return true;
+    }
+    return false;
+}
+
+bool hasCoinAt(const ObjInfoList& coins, float distance) {
+    return std::ranges::any_of(coins, [&](const ZUQ_ObjInfo& coin) {
+        return std::abs(coin.fDistFrmStrtPnt - distance) < coinStep() / 2;
+    });
 }
 
 }  // namespace
@@ -96,6 +124,43 @@ TEST_F(CoinRows, NeverStandOnEachOther) {
                 if (fault && faults++ == 0) first = fmt::format("layout {}: {}", layout, *fault);
             }
             EXPECT_EQ(faults, 0) << c.name << (forMission ? " (mission)" : "") << ", " << first;
+        }
+    }
+}
+
+TEST_F(CoinRows, GoBesideBallsAndBottlesNeverThroughThem) {
+    const struct {
+        const char* name;
+        std::vector<Put> behind;  ///< in the order listed, the nearest last
+        Put ball;
+    } cases[] = {
+        {"a ball with crates just behind",
+         {{Code_BlockRed, 33, -0.4f}, {Code_BlockRed, 33, 0.4f}},
+         {Code_Football, 36, 0}},
+        {"a bottle with a barrel just behind",
+         {{Code_Basketball, 13, 0.4f}, {Code_RedBarrel, 17, 0}},
+         {Code_Bottle, 21, 0.5f}},
+    };
+    for (const bool forMission : {false, true}) {
+        if (forMission) layCoinsOnMissions();
+        for (const auto& c : cases) {
+            std::vector<Put> street = c.behind;
+            street.push_back(c.ball);
+            int inside = 0, leftOut = 0;
+            std::string first;
+            for (int layout = 0; layout < kLayouts; ++layout) {
+                const ObjInfoList& coins = layCoins(street, forMission);
+                const ZUQ_ObjInfo& ball = placed().objFrDraw.back();
+                for (const ZUQ_ObjInfo& coin : coins)
+                    if (isOnTheRoadInside(coin, ball) && inside++ == 0)
+                        first = fmt::format("layout {}: a coin at {}/{}", layout, coin.fDistFrmStrtPnt,
+                                            coin.fOffset);
+                // A row that has come past what lies behind goes on beside the ball, and loses no coin in it.
+                leftOut += hasCoinAt(coins, c.behind.back().distance) && isLeftOutAt(coins, ball);
+            }
+            const std::string name = std::string(c.name) + (forMission ? " (mission)" : "");
+            EXPECT_EQ(inside, 0) << name << ", " << first;
+            EXPECT_EQ(leftOut, 0) << name;
         }
     }
 }
