@@ -68,8 +68,10 @@ private:
         lane = obstacle.fOffset == 0 ? 0 : std::copysign(sideLane, obstacle.fOffset);
         const float start = obstacle.fDistFrmStrtPnt - obstacle.fMinDstBwObj / 2 - obstacle.fWidth / 2;
         const float room = kArcCoins * spacing;
-        const bool overlaps = std::ranges::any_of(
-            arcStarts, [&](float other) { return other < start && start < other + room; });
+        const bool overlaps = std::ranges::any_of(arcStarts, [&](float other) {
+            // Arcs that start together stand side by side, each in the lane of its own obstacle.
+            return other != start && std::abs(start - other) < arcReach;
+        });
         if (overlaps || start + room > end) return;
         if (!isArc && percentDraw() >= kFlatLinePercent) return;
 
@@ -89,12 +91,13 @@ private:
 
         float distance = platform::randomFloat(1, 2) + 3;
         for (int row = 0; row < kMaxRows && distance + rowRoom < end; ++row) {
-            if (const std::optional<float> arc = arcInTheWay(distance, count)) {
-                distance = *arc + rowRoom;
-            } else {
-                if (percentDraw() < 50) distance = afterLongGap(distance) + rowRoom + kRowGap;
-                distance = layRow(distance, count);
+            std::optional<float> arc = arcInTheWay(distance, count);
+            if (!arc && percentDraw() < 50) {
+                distance = afterLongGap(distance) + rowRoom + kRowGap;
+                // The arcs are not laid in the order of their distance, so one may lie past the gap.
+                arc = arcInTheWay(distance, count);
             }
+            distance = arc ? *arc + rowRoom : layRow(distance, count);
             distance += platform::randomFloat(1, 2) + kRowGap;
             chooseLane();
         }
@@ -107,11 +110,13 @@ private:
         return std::max(distance, arcStarts.back()) + platform::randomFloat(5, 8);
     }
 
+    /// Gives the start of the first arc, in the order they were laid, that one of the row's coins
+    /// would come too close to.
     std::optional<float> arcInTheWay(float rowStart, int count) const {
         for (const float arc : arcStarts) {
-            for (int i = 0; i < count; ++i) {
+            for (int i = 1; i <= count; ++i) {
                 const float distance = rowStart + i * step;
-                if (arc < distance && distance < arc + kArcCoins * step) return arc;
+                if (arc < distance && distance < arc + arcReach) return arc;
             }
         }
         return std::nullopt;
@@ -137,8 +142,11 @@ private:
     std::optional<Bend> bendRoundObstacleAt(float distance) const {
         for (const ZUQ_ObjInfo& obstacle : obstacles) {
             if (obstacle.objType == Collision_Type_Slide) continue;
-            if (std::abs(distance - obstacle.fDistFrmStrtPnt) > obstacle.fWidth / 2 + obstacle.fMinDstBwObj)
-                continue;
+            // Only what still lies ahead: bending round an obstacle already passed could take the
+            // row into the next one.
+            const float nearEdge = obstacle.fDistFrmStrtPnt - obstacle.fWidth / 2;
+            const float farEdge = obstacle.fDistFrmStrtPnt + obstacle.fWidth / 2;
+            if (distance < nearEdge - obstacle.fMinDstBwObj || distance > farEdge) continue;
             if (!isInLaneOf(obstacle)) continue;
             return Bend{.from = lane,
                         .to = placingHero().FindAImodeDestinationOffset(
@@ -159,11 +167,11 @@ private:
 
     void chooseLane() { lane = pickOne(std::array{-sideLane, 0.0f, sideLane}); }
 
-    /// A coin on the road that would stand inside something solid is left out. Coins under a board
-    /// are there for a sliding player.
+    /// A coin on the road that would stand inside something solid, a ball or a bottle is left out.
+    /// Coins under a board are there for a sliding player.
     bool isInsideObstacle(float distance) const {
         return std::ranges::any_of(obstacles, [&](const ZUQ_ObjInfo& obstacle) {
-            return isSolidObstacle(obstacle) &&
+            return keepsCoinsOut(obstacle) &&
                    std::abs(distance - obstacle.fDistFrmStrtPnt) < (coinSize + obstacle.fWidth) / 2 &&
                    isInLaneOf(obstacle);
         });
@@ -174,9 +182,16 @@ private:
         return std::abs(lane - record.fOffset) <= record.fLength / 2;
     }
 
-    static bool isSolidObstacle(const ZUQ_ObjInfo& record) {
-        return record.objType == Collision_Type_Jump || record.objType == Collision_Type_Pit ||
-               record.objType == Collision_Type_Vehicle || record.objType == Collision_Type_Blocked;
+    static bool keepsCoinsOut(const ZUQ_ObjInfo& record) {
+        switch (record.objType) {
+            case Collision_Type_Jump:
+            case Collision_Type_Pit:
+            case Collision_Type_Vehicle:
+            case Collision_Type_Kick:
+            case Collision_Type_Blocked:
+            case Collision_Type_Throw: return true;
+            default: return false;
+        }
     }
 
     void put(float distance, float lift) {
@@ -196,6 +211,9 @@ private:
     const float spacing = coin.fMinDstBwObj;
     const float coinSize = energyLines().front().record.fWidth;  ///< along the street
     const float step = spacing + coinSize / 2;                   ///< from coin to coin
+    /// How far past its start an arc or a flat line keeps other coins off: to a coin's size past its
+    /// last coin, so that no coin is taken two at a time.
+    const float arcReach = kArcCoins * step + coinSize;
 
     std::vector<float> arcStarts;
     float lane = 0;
