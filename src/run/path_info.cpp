@@ -122,6 +122,7 @@ Vec3 ZUQ_PathInfo::findPos(int path, float dist, float offset) {
     const Vec3 direction = directionTo(points[start], points[start + 1]);
     const Vec3 sideways = rightOf(direction) * offset;
     prevPosFrFndngRot = points[start] + sideways;
+    segmentEndForRotation = points[start + 1] + sideways;
     posFrFndngRot = points[start] + direction * (dist - walked) + sideways;
     return posFrFndngRot;
 }

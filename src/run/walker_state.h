@@ -50,6 +50,9 @@ struct WalkerPosition {
 
     /// The last result of `findPos` and the start of its segment, for `findRotation`.
     Vec3 posFrFndngRot, prevPosFrFndngRot;
+    /// And the end of that segment, in the same lane. The point may lie a float's width past the
+    /// start, too close to it to give a heading, so headings are taken from the segment's ends.
+    Vec3 segmentEndForRotation;
 
     float fTotalOffsetDeviation = 0.4f;  ///< the distance between lanes
     float fCenterOffset = 0;

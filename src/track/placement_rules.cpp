@@ -33,7 +33,7 @@ ZUQ_ObjInfo placedAt(ZUQ_PathInfo& walker, ZUQ_ObjInfo record, int path, float d
     record.fDistFrmStrtPnt = distance;
     record.fOffset = offset;
     record.ObjPos = walker.findPos(path, distance, offset);
-    record.objRot = walker.findRotation(walker.posFrFndngRot, walker.prevPosFrFndngRot);
+    record.objRot = walker.findRotation(walker.segmentEndForRotation, walker.prevPosFrFndngRot);
     record.fObjPlacedTime = platform::sceneTime();
     return record;
 }

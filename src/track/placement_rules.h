@@ -65,7 +65,7 @@ inline float alongRun(float distance, float pathLength, bool reverse) {
     return reverse ? pathLength - distance : distance;
 }
 
-/// The record, placed now at that spot of the street.
+/// The record, placed now at that spot of the street and turned along the segment that holds it.
 ZUQ_ObjInfo placedAt(ZUQ_PathInfo& walker, ZUQ_ObjInfo record, int path, float distance, float offset);
 
 /// The record of a collectable, a letter or a bring-back target, not yet placed.
