@@ -97,8 +97,7 @@ float itemSpacingDraw() {
 }
 
 float rewardHeight(const Obstruction& obstacle) {
-    constexpr float kOverHurdle = 0.75f;
-    return obstacle.kind == Collision_Type_Jump ? kOverHurdle : 0;
+    return obstacle.kind == Collision_Type_Jump ? kOverHurdleItemHeight : 0;
 }
 
 float rewardLane(const ZUQ_PathInfo& walker, const Obstruction& obstacle) {
