@@ -30,8 +30,10 @@ public:
             rule = drawCollectableRule(rule);
             const Obstruction next = obstructionBeyond(walker, cursor, {.distance = end});
             const float extraRoom = itemSpacingDraw();
-            if (!hasRow && wantsRowBefore(next)) {
-                hasRow = layRow(next);
+            // A row ends short of all the objects abreast ahead, not only of the first one listed.
+            const Obstruction rowLimit = longestAtItsDistance(walker, next);
+            if (!hasRow && wantsRowBefore(rowLimit)) {
+                hasRow = layRow(rowLimit);
                 continue;
             }
             laySingleItem(next, extraRoom);

@@ -91,6 +91,8 @@ struct Obstruction {
 };
 /// The nearest object beyond `distance`, or else `streetEnd`.
 Obstruction obstructionBeyond(const ZUQ_PathInfo& walker, float distance, const Obstruction& streetEnd);
+/// The same, as long along the street as the longest of the objects that stand at its distance.
+Obstruction longestAtItsDistance(const ZUQ_PathInfo& walker, Obstruction next);
 
 struct FreeSpot {
     float distance = 0;

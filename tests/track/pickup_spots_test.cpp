@@ -270,6 +270,19 @@ TEST_F(PickupSpots, AnItemMovedToAnotherLaneGoesOverItsHurdleOrUnderItsBoardAndN
     }
 }
 
+TEST_F(PickupSpots, ARowOfItemsEndsBeforeTheLongestOfTheObjectsAbreast) {
+    collectRings();
+    const float side = walker().fTotalOffsetDeviation;
+    // A row's third item stands at 10.875 m, just short of the hurdle and 0.02 into the crates.
+    const auto lay = [&] {
+        putObstacle(Code_HurdleRed, 11.16f, -side);
+        putObstacle(Code_BlockOrange, 11.16f, 0);
+        putObstacle(Code_BlockOrange, 11.16f, side);
+        layMissionItems();
+    };
+    EXPECT_EQ(firstFault(300, lay, pickupInsideObstacle), std::nullopt);
+}
+
 TEST_F(PickupSpots, AStreetWithoutObstaclesGetsItsPickupsAsEver) {
     // How many coins, and every pickup as "distance/lane", from one random start for each kind of
     // pickup.
