@@ -23,8 +23,9 @@ constexpr const char* kUsage =
   missions FROM TO play each level from a fresh profile, up to three times
   chase RUNS       play endless chases, each from a fresh profile
   clearance FROM TO [PASSES]
-                   fill every street of each level PASSES times (50), and count the pickups that
-                   stand inside an obstacle and the coins that stand on other coins
+                   fill every street of each level PASSES times (50), and count what is laid
+                   wrong: obstacles turned off their street, coins on coins, pickups on pickups
+                   and pickups inside obstacles at the height they are shown; fails on any
   bench            time a drawn chase and the map; needs an idle machine
   soak MINUTES     play chases for that much game time, and watch the memory stay flat
   monkey MINUTES   touch anything at random for that much game time, and watch for faults

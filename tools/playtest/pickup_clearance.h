@@ -1,7 +1,8 @@
 #pragma once
 
-// Whether the pickups of the missions keep clear of the obstacles. Prints a line for every level,
-// then one line of JSON, and says whether the game passed.
+// Whether the placement lays what the player sees as it is meant: obstacles across their street,
+// and pickups clear of each other and of the obstacles. Prints a line for every level, then one
+// line of JSON, and says whether the game passed.
 
 #include <cstddef>
 
@@ -10,10 +11,11 @@
 
 namespace playtest {
 
-/// Starts each level from the map, fills the exits of every street `passes` times, and counts the
-/// pickups that stand inside an obstacle in their own lane at open-road height, and the coins that
-/// stand on other coins. Passes if no collectable, letter or coin stands inside an obstacle (a coin
-/// under a board does not: it is there to be slid under); powers and coins on coins are counted only.
+/// Starts each level from the map and fills the exits of every street `passes` times. Counts, by
+/// kind, what is laid, obstacles turned off their street, coins on coins in their lane, powers,
+/// items and letters on other pickups at the height they are shown, and pickups inside obstacles
+/// at that height; coins and items over hurdles and pits or under boards, and pickups over others
+/// at another height, are counted apart. Passes if none is turned, on another or inside.
 bool checkPickupClearance(const Options& options, int from, int to, int passes);
 
 /// How many mission items, from `first` on, follow each other on one street and lane at the steps
