@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "platform/clock.h"
+#include "track/pickup_spots.h"
 #include "track/placement_rules.h"
 
 namespace {
@@ -29,8 +30,10 @@ public:
             rule = drawCollectableRule(rule);
             const Obstruction next = obstructionBeyond(walker, cursor, {.distance = end});
             const float extraRoom = itemSpacingDraw();
-            if (!hasRow && wantsRowBefore(next)) {
-                hasRow = layRow(next);
+            // A row ends short of all the objects abreast ahead, not only of the first one listed.
+            const Obstruction rowLimit = longestAtItsDistance(walker, next);
+            if (!hasRow && wantsRowBefore(rowLimit)) {
+                hasRow = layRow(rowLimit);
                 continue;
             }
             laySingleItem(next, extraRoom);
@@ -48,16 +51,24 @@ private:
         return isLucky() && next.nearEdge() - cursor > kRowRoom && percentDraw() < kRowPercent;
     }
 
-    /// The row ends short of the next obstacle, in whichever lane that stands. False when not even
-    /// its first item fits: the street may then have its row further on.
+    /// The row ends short of the next obstacle, in whichever lane that stands, and before anything
+    /// its lane holds. False when not even its first item fits: the street may then have its row
+    /// further on.
     bool layRow(const Obstruction& next) {
         float distance = cursor + 1.5f * rule.gap;
         cursor = distance + kItemWidth / 2;
-        const float lane = walker.offset_Adjustment_fr_Splpowers(pickOne(lanesOf(walker)), path, distance);
+        const float wanted = pickOne(lanesOf(walker));
+        std::vector<float> lanes =
+            lanesFrom(walker, walker.offset_Adjustment_fr_Splpowers(wanted, path, distance), wanted);
         bool hasItem = false;
         for (int left = platform::randomInt(2, 4);
              left > 0 && cursor <= end && distance + kItemWidth / 2 <= next.nearEdge(); --left) {
-            put(distance, lane, kOpenRoadItemHeight);
+            const std::optional<ZUQ_ObjInfo> item =
+                placedClear(walker, itemKind(kOpenRoadItemHeight), path, distance, lanes, Lift::WithObstacle);
+            if (!item) break;
+            // The rest of the row keeps to its first item's lane, and ends before anything there.
+            lanes = {item->fOffset};
+            walker.pObj->missionObj_PlacedDetails.push_back(*item);
             hasItem = true;
             distance = cursor + 1.5f;
             cursor = distance + 2.25f;
@@ -84,15 +95,18 @@ private:
     }
 
     void putByChance(float distance, float lane, float height) {
-        if (distance < end && isLucky())
-            put(distance, walker.offset_Adjustment_fr_Splpowers(lane, path, distance), height);
+        if (distance >= end || !isLucky()) return;
+        const float tested = walker.offset_Adjustment_fr_Splpowers(lane, path, distance);
+        if (const std::optional<ZUQ_ObjInfo> item =
+                placedClear(walker, itemKind(height), path, distance, lanesFrom(walker, tested, lane),
+                            Lift::WithObstacle))
+            walker.pObj->missionObj_PlacedDetails.push_back(*item);
     }
 
-    void put(float distance, float lane, float height) {
+    ZUQ_ObjInfo itemKind(float height) const {
         const MissionItemShape shape{
             .length = kItemWidth, .width = kItemWidth, .height = height, .height1 = 0.25f, .lifetime = 2};
-        walker.pObj->missionObj_PlacedDetails.push_back(
-            placedAt(walker, missionItem(rule.kind, shape, rule.gap), path, distance, lane));
+        return missionItem(rule.kind, shape, rule.gap);
     }
 
     ZUQ_PathInfo& walker;

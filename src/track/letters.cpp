@@ -6,6 +6,7 @@
 #include "core/hero.h"
 #include "platform/clock.h"
 #include "track/obj_placing.h"
+#include "track/pickup_spots.h"
 #include "track/placement_rules.h"
 
 namespace {
@@ -89,13 +90,17 @@ void layLetters(ZUQ_PathInfo& walker, int path, int count) {
         const std::optional<LetterSpot> spot = nextSpot(walker, cursor, end, lanesOf(walker)[iteration % 3]);
         if (!spot || spot->distance >= end) continue;
 
-        const float lane = walker.offset_Adjustment_fr_Splpowers(spot->lane, path, spot->distance);
-        const int letter = ZUQ_PathInfo::findLetterIdx(word, hasWordLetter);
-        hasWordLetter = hasWordLetter || isInWord(word, letter);
+        const float tested = walker.offset_Adjustment_fr_Splpowers(spot->lane, path, spot->distance);
         const MissionItemShape shape{
             .length = 0.25f, .width = 1, .height = spot->height, .height1 = 0.35f, .lifetime = 10};
-        walker.pObj->missionObj_PlacedDetails.push_back(
-            placedAt(walker, missionItem(letter, shape, kLetterGap), path, spot->distance, lane));
+        std::optional<ZUQ_ObjInfo> placed =
+            placedClear(walker, missionItem(0, shape, kLetterGap), path, spot->distance,
+                        lanesFrom(walker, tested, spot->lane), Lift::WithObstacle);
+        if (!placed) continue;
+
+        placed->objID = ZUQ_PathInfo::findLetterIdx(word, hasWordLetter);
+        hasWordLetter = hasWordLetter || isInWord(word, placed->objID);
+        walker.pObj->missionObj_PlacedDetails.push_back(*placed);
         --count;
     }
 }

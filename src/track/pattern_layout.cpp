@@ -7,6 +7,7 @@
 #include "core/hero.h"
 #include "platform/clock.h"
 #include "track/collectables.h"
+#include "track/pickup_spots.h"
 #include "track/placement_rules.h"
 
 namespace {
@@ -62,7 +63,7 @@ void fillCollectableSlot(ZUQ_PathInfo& walker, int path, float distance, int col
     const float lane = walker.patternBasedOffsetSel(kNoCollisionType, kShape.length, path, column);
     ZUQ_ObjInfo item = placedAt(walker, missionItem(rule.kind, kShape, rule.gap), path, distance, lane);
     item.fObjPlacedTime = platform::frameTime();
-    walker.pObj->missionObj_PlacedDetails.push_back(item);
+    putInSlot(walker, walker.pObj->missionObj_PlacedDetails, item);
 }
 
 void fillPowerSlot(ZUQ_PathInfo& walker, int path, float distance, int column) {
@@ -77,7 +78,7 @@ void fillPowerSlot(ZUQ_PathInfo& walker, int path, float distance, int column) {
     if (line == Line_None) return;
     const ZUQ_ObjInfo& kind = objectLine(line).record;
     const float lane = walker.patternBasedOffsetSel(kind.objType, kind.fLength, path, column);
-    powers.push_back(placedAt(walker, kind, path, distance, lane));
+    putInSlot(walker, powers, placedAt(walker, kind, path, distance, lane));
 }
 
 }  // namespace

@@ -65,6 +65,12 @@ Obstruction obstructionBeyond(const ZUQ_PathInfo& walker, float distance, const 
             .offset = next.fOffset};
 }
 
+Obstruction longestAtItsDistance(const ZUQ_PathInfo& walker, Obstruction next) {
+    for (const ZUQ_ObjInfo& record : walker.pObj->obj)
+        if (record.fDistFrmStrtPnt == next.distance) next.width = std::max(next.width, record.fWidth);
+    return next;
+}
+
 std::optional<FreeSpot> findFreeSpot(ZUQ_PathInfo& walker, int path, float width, float gap, int maxTries) {
     const float end = walker.pathLength.at(path) - kStreetEndMargin;
     walker.objDetInCurPath(path);
@@ -97,8 +103,7 @@ float itemSpacingDraw() {
 }
 
 float rewardHeight(const Obstruction& obstacle) {
-    constexpr float kOverHurdle = 0.75f;
-    return obstacle.kind == Collision_Type_Jump ? kOverHurdle : 0;
+    return obstacle.kind == Collision_Type_Jump ? kOverHurdleItemHeight : 0;
 }
 
 float rewardLane(const ZUQ_PathInfo& walker, const Obstruction& obstacle) {

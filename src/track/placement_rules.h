@@ -91,6 +91,8 @@ struct Obstruction {
 };
 /// The nearest object beyond `distance`, or else `streetEnd`.
 Obstruction obstructionBeyond(const ZUQ_PathInfo& walker, float distance, const Obstruction& streetEnd);
+/// The same, as long along the street as the longest of the objects that stand at its distance.
+Obstruction longestAtItsDistance(const ZUQ_PathInfo& walker, Obstruction next);
 
 struct FreeSpot {
     float distance = 0;
@@ -108,8 +110,10 @@ float itemSpacingDraw();
 /// An item that rewards a jump or a slide: its height, and the lane of the obstacle.
 float rewardHeight(const Obstruction& obstacle);
 float rewardLane(const ZUQ_PathInfo& walker, const Obstruction& obstacle);
-/// The height of an item on open road. Items are shown at half their record's height.
+/// The height of an item on open road, and over a hurdle. Items are shown at half their record's
+/// height.
 inline constexpr float kOpenRoadItemHeight = 0.3f;
+inline constexpr float kOverHurdleItemHeight = 0.75f;
 
 /// Gives the hero, and the robber if there is one, fresh copies of what stands on their streets.
 void refreshRunnersLists(ZUQ_PathInfo& walker, int heroPath);

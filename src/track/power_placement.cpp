@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "platform/clock.h"
 #include "track/obj_placing.h"
+#include "track/pickup_spots.h"
 #include "track/placement_rules.h"
 
 namespace {
@@ -31,14 +32,19 @@ float laneBesideNeighbours(const ZUQ_PathInfo& walker, const FreeSpot& spot, int
     return lane;
 }
 
-/// Gives the lane that it ended up in.
-float putPower(ZUQ_PathInfo& walker, int line, int path, const FreeSpot& spot, float preferredLane) {
+/// `lane` comes in as the lane that the last street's power was tested for, and goes out as this
+/// one's, which the next street starts from whether or not the power was put down. False when no
+/// lane was clear and it was left out.
+bool putPower(ZUQ_PathInfo& walker, int line, int path, const FreeSpot& spot, float& lane) {
     ZUQ_ObjInfo kind = objectLine(line).record;
     kind.fMinDstBwObj += kExtraGap;
-    const float lane = walker.offset_Adjustment_fr_Splpowers(
-        laneBesideNeighbours(walker, spot, kind.objID, preferredLane), path, spot.distance);
-    walker.pObj->splPowersObj_PlacedDetails.push_back(placedAt(walker, kind, path, spot.distance, lane));
-    return lane;
+    const float wanted = laneBesideNeighbours(walker, spot, kind.objID, lane);
+    lane = walker.offset_Adjustment_fr_Splpowers(wanted, path, spot.distance);
+    const std::optional<ZUQ_ObjInfo> power =
+        placedClear(walker, kind, path, spot.distance, lanesFrom(walker, lane, wanted), Lift::Fixed);
+    if (!power) return false;
+    walker.pObj->splPowersObj_PlacedDetails.push_back(*power);
+    return true;
 }
 
 float intervalOf(Ration ration) {
@@ -72,7 +78,7 @@ void ZUQ_PathInfo::splPowersInfoSelection(const std::vector<int>& PIDx) {
         const std::optional<FreeSpot> spot = findFreeSpot(*this, path, kWidth, kGap, kMaxTries);
         if (!spot) continue;
         const int line = specialPowerObjIndexSeletion(path);
-        if (line != Line_None) lane = putPower(*this, line, path, *spot, lane);
+        if (line != Line_None) putPower(*this, line, path, *spot, lane);
     }
 }
 
@@ -105,7 +111,8 @@ void ZUQ_PathInfo::splPowersInfoSelection_Chase(int givenPathId) {
     const std::optional<FreeSpot> spot =
         findFreeSpot(*this, givenPathId, kind.fWidth, kind.fMinDstBwObj + kExtraGap, kMaxTries);
     if (!spot) return;
-    putPower(*this, line, givenPathId, *spot, 0);
+    float lane = 0;
+    if (!putPower(*this, line, givenPathId, *spot, lane)) return;
     ZUQ_ObjPlacing::splPowersPlacing(pObj->splPowersObj_PlacedDetails);
     noteRationPlaced(line);
 }
