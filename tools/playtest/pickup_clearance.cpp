@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <iostream>
 
 #include "core/constants.h"
@@ -31,6 +32,13 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+/// The processor time that this thread has had, which other programs on the machine barely change.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 Json measureLevel(const Options& options, int number, int passes) {
     GameDriver game(freshProfile(options, number));
     bootToHome(game);
@@ -38,7 +46,7 @@ Json measureLevel(const Options& options, int number, int passes) {
 
     ZUQ_PathInfo& streets = walker();
     ClearanceTally tally;
-    double placementSeconds = 0;
+    double placementSeconds = 0, placementCpuSeconds = 0;
     for (int path = 0; path < streets.pathCount(); ++path) {
         if (path == kIntroPath) continue;
         for (int pass = 0; pass < passes; ++pass) {
@@ -47,9 +55,11 @@ Json measureLevel(const Options& options, int number, int passes) {
             streets.collItemPlacdTimeInPath.assign(streets.pathCount(), 0);
             streets.PathInit(path, reverse ? streets.pointCount[path] : 0);
             const Clock::time_point placing = Clock::now();
+            const double placingCpu = threadSeconds();
             for (int step = 0; step < ZUQ_Constants::PartialObjPlacement_MaxStep; ++step)
                 streets.objplaceInfo(step);
             placementSeconds += secondsSince(placing);
+            placementCpuSeconds += threadSeconds() - placingCpu;
             tally.countFill(streets.nAdjPIDs);
             game.frame();  // the placement's own random source changes once a millisecond
         }
@@ -58,6 +68,7 @@ Json measureLevel(const Options& options, int number, int passes) {
     Json result = tally.result();
     result["kind"] = hero().pMissionData.nMissionType;
     result["placement_seconds"] = placementSeconds;
+    result["placement_cpu_seconds"] = placementCpuSeconds;
     return result;
 }
 
