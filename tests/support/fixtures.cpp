@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "core/hero.h"
+#include "missions/missions.h"
 #include "platform/engine/loop.h"
 
 namespace {
@@ -17,6 +19,14 @@ void expectNoFaults() {
 
 void PlatformTest::TearDown() {
     expectNoFaults();
+}
+
+ZUQ_Missions& BootedGame::playMission(int type) {
+    hero().nGameMode = GMT_Missions;
+    hero().nMissionID = 20;
+    hero().pMissionData = {};
+    hero().pMissionData.nMissionType = type;
+    return hero().pMissionData;
 }
 
 void killApplication() {

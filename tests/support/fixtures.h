@@ -6,6 +6,8 @@
 
 #include "playtest/game_state.h"
 
+struct ZUQ_Missions;
+
 using playtest::bootToHome;
 using playtest::hero;
 using playtest::reachScreen;
@@ -26,6 +28,9 @@ class BootedGame : public PlatformTest {
 protected:
     using PlatformTest::PlatformTest;
     void SetUp() override { bootToHome(game); }
+
+    /// Makes the next street fill a mission's, of that kind; the level record is returned to be filled in.
+    static ZUQ_Missions& playMission(int type);
 };
 
 /// Runs one life of the application in a child process, and fails the test if it fails there.

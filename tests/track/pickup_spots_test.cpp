@@ -107,14 +107,6 @@ protected:
         walker().CumulativeProbCalc();
     }
 
-    static ZUQ_Missions& playMission(int type) {
-        hero().nGameMode = GMT_Missions;
-        hero().nMissionID = 20;
-        hero().pMissionData = {};
-        hero().pMissionData.nMissionType = type;
-        return hero().pMissionData;
-    }
-
     static void collectRings() { playMission(MT_Collection).nCollectionInnerItemType = Rings; }
 
     static void findWords() {

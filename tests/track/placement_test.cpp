@@ -99,14 +99,6 @@ protected:
         walker().CumulativeProbCalc();
     }
 
-    static ZUQ_Missions& playMission(int type) {
-        hero().nGameMode = GMT_Missions;
-        hero().nMissionID = 20;
-        hero().pMissionData = {};
-        hero().pMissionData.nMissionType = type;
-        return hero().pMissionData;
-    }
-
     static void clearStreets() {
         walker().DestroyAllTypesofObjects(false);
         walker().collItemPlacdTimeInPath.assign(walker().pathCount(), 0);
