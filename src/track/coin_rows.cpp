@@ -7,6 +7,7 @@
 #include "core/hero.h"
 #include "platform/clock.h"
 #include "track/obj_placing.h"
+#include "track/object_codes.h"
 #include "track/placement_rules.h"
 
 namespace {
@@ -183,15 +184,7 @@ private:
     }
 
     static bool keepsCoinsOut(const ZUQ_ObjInfo& record) {
-        switch (record.objType) {
-            case Collision_Type_Jump:
-            case Collision_Type_Pit:
-            case Collision_Type_Vehicle:
-            case Collision_Type_Kick:
-            case Collision_Type_Blocked:
-            case Collision_Type_Throw: return true;
-            default: return false;
-        }
+        return takesUpItsLane(record.objType) && record.objType != Collision_Type_Slide;
     }
 
     void put(float distance, float lift) {

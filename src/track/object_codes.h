@@ -22,6 +22,21 @@ enum Collision_Based_Anim_Type : int {
 /// The collision kind of collectables, letters and other mission items.
 inline constexpr int kNoCollisionType = -1;
 
+/// Whether an object of that kind takes up its lane of the street: an obstacle, a vehicle, a ball or
+/// a bottle, but not a pickup.
+constexpr bool takesUpItsLane(int kind) {
+    switch (kind) {
+        case Collision_Type_Jump:
+        case Collision_Type_Slide:
+        case Collision_Type_Pit:
+        case Collision_Type_Vehicle:
+        case Collision_Type_Kick:
+        case Collision_Type_Blocked:
+        case Collision_Type_Throw: return true;
+        default: return false;
+    }
+}
+
 /// The steps in which the streets ahead are filled, about one a frame.
 enum Object_Placement_Techniques : int {
     OPT_ObjDiffculty_AdjPathInfoSelection,

@@ -6,6 +6,7 @@
 
 #include "core/hero.h"
 #include "track/obj_placing.h"
+#include "track/object_codes.h"
 #include "track/object_lines.h"
 #include "track/placement_rules.h"
 
@@ -82,16 +83,7 @@ Footprint footprintToPlace(const PickupLists& pickups, const ZUQ_ObjInfo& pickup
 }
 
 bool isObstacle(const ZUQ_ObjInfo& record) {
-    switch (record.objType) {
-        case Collision_Type_Jump:
-        case Collision_Type_Slide:
-        case Collision_Type_Pit:
-        case Collision_Type_Vehicle:
-        case Collision_Type_Kick:
-        case Collision_Type_Blocked:
-        case Collision_Type_Throw: return !record.bDisabled;
-        default: return false;
-    }
+    return takesUpItsLane(record.objType) && !record.bDisabled;
 }
 
 /// The pickup's centre lies inside the obstacle's width across the street, and the two overlap
