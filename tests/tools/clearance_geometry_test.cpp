@@ -81,7 +81,7 @@ TEST(ClearanceCheck, TellsPickupsInsideObstaclesFromThoseOverAndUnderThem) {
 TEST(ClearanceCheck, PickupsStandOnEachOtherWhenTheirFootprintsMeetAndTheyAreShownCloseInHeight) {
     const Body coin = pickupBody(kCoin, PickupLook::Coin, 0);
     const auto isOn = [](const Body& a, const Body& b) {
-        return footprintsOverlap(a, b) && std::abs(a.middle() - b.middle()) < kPickupsApartInHeight;
+        return footprintsOverlap(a, b) && areCloseInHeight(a, b);
     };
 
     ZUQ_ObjInfo power = kPower;

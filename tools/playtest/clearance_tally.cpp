@@ -210,8 +210,7 @@ bool countNeighbours(Json& figure, const Placed& pickup, const Street& street) {
     std::map<std::string, bool> onGroup, overGroup;
     for (const Placed& other : street.pickups) {
         if (&other == &pickup || !footprintsOverlap(pickup.body, other.body)) continue;
-        const bool isClose = std::abs(pickup.body.middle() - other.body.middle()) < kPickupsApartInHeight;
-        (isClose ? onGroup : overGroup)[kindOf(other.pickup).group] = true;
+        (areCloseInHeight(pickup.body, other.body) ? onGroup : overGroup)[kindOf(other.pickup).group] = true;
     }
     for (const auto& [group, _] : onGroup) bump(figure[fmt::format("on_{}", group)]);
     for (const auto& [group, _] : overGroup) bump(figure["at_other_height"][group]);

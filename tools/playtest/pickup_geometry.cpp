@@ -55,6 +55,10 @@ bool footprintsOverlap(const Body& a, const Body& b) {
            std::abs(a.offset - b.offset) < (a.across + b.across) / 2;
 }
 
+bool areCloseInHeight(const Body& a, const Body& b) {
+    return std::abs(a.middle() - b.middle()) < kPickupsApartInHeight;
+}
+
 Clearance clearanceOf(const Body& pickup, const Body& obstacle) {
     // An obstacle's record is as wide as the lanes that it closes, and it stops the hero when his
     // middle comes within it: so does a pickup stand in a closed lane.

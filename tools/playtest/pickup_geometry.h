@@ -29,6 +29,9 @@ Body pickupBody(const ZUQ_ObjInfo& record, PickupLook look, float rise);
 Body obstacleBody(const ZUQ_ObjInfo& record);
 
 bool footprintsOverlap(const Body& a, const Body& b);
+/// Closer than `kPickupsApartInHeight` in the height they are shown at: with footprints that
+/// overlap, one looks as if it stood on the other.
+bool areCloseInHeight(const Body& a, const Body& b);
 
 enum class Clearance {
     Apart,   ///< along the street they do not meet, or the pickup's middle is outside the obstacle's lanes
