@@ -8,6 +8,7 @@
 #include "core/constants.h"
 #include "core/hero.h"
 #include "playtest/pickup_clearance.h"
+#include "support/coin_checks.h"
 #include "support/fixtures.h"
 #include "track/obj_placing.h"
 #include "track/placement_rules.h"
@@ -37,11 +38,7 @@ protected:
     static ZUQ_Objects& placed() { return *walker().pObj; }
 
     static void layCoinsOnMissions() {
-        hero().nGameMode = GMT_Missions;
-        hero().nMissionID = 20;
-        hero().pMissionData = {};
-        hero().pMissionData.nMissionType = MT_Collection;
-        hero().pMissionData.nCollectionInnerItemType = Coins;
+        playMission(MT_Collection).nCollectionInnerItemType = Coins;
         ZUQ_Constants::nCollItemPlacingProb = 100;
     }
 
@@ -57,25 +54,6 @@ protected:
         return forMission ? placed().missionObj_PlacedDetails : placed().pCoinDatas;
     }
 };
-
-float coinStep() {
-    return playtest::coinSize().fMinDstBwObj + playtest::coinSize().fWidth / 2;
-}
-
-/// Two coins of a lane closer than a coin's size, as "distance/lane distance/lane".
-std::optional<std::string> coinOnCoin(const ObjInfoList& coins) {
-    for (const ZUQ_ObjInfo& coin : coins)
-        for (const ZUQ_ObjInfo& other : coins)
-            if (&coin < &other && playtest::coinsOverlap(coin, other))
-                return fmt::format("{}/{} on {}/{}", coin.fDistFrmStrtPnt, coin.fOffset,
-                                   other.fDistFrmStrtPnt, other.fOffset);
-    return std::nullopt;
-}
-
-bool isOnTheRoadInside(const ZUQ_ObjInfo& coin, const ZUQ_ObjInfo& obstacle) {
-    return playtest::isOnTheRoad(coin) &&
-           playtest::standsInside(coin, playtest::coinSize().fWidth / 2, obstacle);
-}
 
 /// A row's coin is missing where it would have stood inside the obstacle.
 bool isLeftOutAt(const ObjInfoList& coins, const ZUQ_ObjInfo& obstacle) {

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/engine/loop.h"
 #include "playtest/pickup_clearance.h"
+#include "support/coin_checks.h"
 #include "support/fixtures.h"
 #include "track/obj_placing.h"
 #include "track/placement_rules.h"
@@ -319,7 +320,7 @@ struct CoinLayoutSeen {
 
     /// Runs of coins one step apart: an arc, a flat line or a row, or the part of one that is left.
     std::vector<std::pair<float, float>> runs() const {
-        const float step = playtest::coinSize().fMinDstBwObj + playtest::coinSize().fWidth / 2;
+        const float step = coinStep();
         std::vector<std::pair<float, float>> found;
         for (std::size_t i = 0; i < coins.size(); ++i) {
             const float distance = coins[i].fDistFrmStrtPnt;
@@ -331,21 +332,7 @@ struct CoinLayoutSeen {
         return found;
     }
 
-    /// Two coins of a lane that stand closer than a coin's size, as "distance/lane distance/lane".
-    std::optional<std::string> coinOnCoin() const {
-        for (const ZUQ_ObjInfo& coin : coins)
-            for (const ZUQ_ObjInfo& other : coins)
-                if (&coin < &other && playtest::coinsOverlap(coin, other))
-                    return fmt::format("{}/{} {}/{}", coin.fDistFrmStrtPnt, coin.fOffset,
-                                       other.fDistFrmStrtPnt, other.fOffset);
-        return std::nullopt;
-    }
 };
-
-bool isOnTheRoadInside(const ZUQ_ObjInfo& coin, const ZUQ_ObjInfo& obstacle) {
-    return playtest::isOnTheRoad(coin) &&
-           playtest::standsInside(coin, playtest::coinSize().fWidth / 2, obstacle);
-}
 
 }  // namespace
 
@@ -367,7 +354,7 @@ TEST_F(Placement, CoinRowsGoOnPastAnArcAndNeverBackOverEachOther) {
             for (std::size_t i = 1; i < runs.size(); ++i)
                 ASSERT_GT(runs[i].first, runs[i - 1].second)
                     << forMission << ", layout " << layout << ", run " << i;
-            ASSERT_EQ(seen.coinOnCoin(), std::nullopt) << forMission << ", layout " << layout;
+            ASSERT_EQ(coinOnCoin(seen.coins), std::nullopt) << forMission << ", layout " << layout;
         }
     }
 }
