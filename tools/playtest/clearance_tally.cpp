@@ -55,8 +55,12 @@ const PickupKind& kindOf(Pickup pickup) {
     return kPickupKinds.at(static_cast<std::size_t>(pickup));
 }
 
+bool isCoin(PickupLook look) {
+    return look == PickupLook::Coin || look == PickupLook::MissionCoin;
+}
+
 bool isCoin(Pickup pickup) {
-    return pickup == Pickup::Coin || pickup == Pickup::MissionCoin;
+    return isCoin(kindOf(pickup).look);
 }
 
 struct ObstacleKind {
@@ -318,23 +322,19 @@ Json ClearanceTally::result() const {
 }
 
 Json judgedCounts(const Json& total) {
-    Json judged = {{"turned_records", valueAt(total, "records", "turned")},
-                   {"coins_on_coins", 0},
-                   {"pickups_on_pickups", 0},
-                   {"pickups_in_obstacles", 0}};
+    const int turnedRecords = valueAt(total, "records", "turned");
+    int coinsOnCoins = 0, pickupsOnPickups = 0, pickupsInObstacles = 0;
     for (const PickupKind& kind : kPickupKinds) {
-        judged["pickups_in_obstacles"] =
-            judged["pickups_in_obstacles"].get<int>() + valueAt(total, kind.name, "in_obstacle");
-        const char* onWhat = kind.look == PickupLook::Coin || kind.look == PickupLook::MissionCoin
-                                 ? "coins_on_coins"
-                                 : "pickups_on_pickups";
+        pickupsInObstacles += valueAt(total, kind.name, "in_obstacle");
+        int& onOthers = isCoin(kind.look) ? coinsOnCoins : pickupsOnPickups;
         for (const char* group : {"on_coins", "on_items", "on_letters", "on_powers"})
-            judged[onWhat] = judged[onWhat].get<int>() + valueAt(total, kind.name, group);
+            onOthers += valueAt(total, kind.name, group);
     }
-    int all = 0;
-    for (const auto& [fault, count] : judged.items()) all += count.get<int>();
-    judged["all"] = all;
-    return judged;
+    return {{"turned_records", turnedRecords},
+            {"coins_on_coins", coinsOnCoins},
+            {"pickups_on_pickups", pickupsOnPickups},
+            {"pickups_in_obstacles", pickupsInObstacles},
+            {"all", turnedRecords + coinsOnCoins + pickupsOnPickups + pickupsInObstacles}};
 }
 
 }  // namespace playtest
