@@ -130,7 +130,7 @@ struct Street {
 
     void add(const ZUQ_ObjInfo& record, Pickup pickup) {
         const PickupLook look = kindOf(pickup).look;
-        const float rise = record.ObjPos.y - walker().findPos(path, record.fDistFrmStrtPnt, record.fOffset).y;
+        const float rise = riseOf(record);
         pickups.push_back(
             {&record, pickup, pickupBody(record, look, rise), heightClassOf(record, look, rise)});
     }

@@ -11,6 +11,7 @@
 #include "playtest/game_state.h"
 #include "playtest/navigation.h"
 #include "playtest/own_process.h"
+#include "playtest/pickup_geometry.h"
 #include "run/path_info.h"
 #include "track/object_lines.h"
 #include "track/objects.h"
@@ -95,10 +96,12 @@ bool coinsOverlap(const ZUQ_ObjInfo& coin, const ZUQ_ObjInfo& other) {
            std::abs(other.fOffset - coin.fOffset) < coinSize().fLength;
 }
 
+float riseOf(const ZUQ_ObjInfo& record) {
+    return record.ObjPos.y - walker().findPos(record.nPathId, record.fDistFrmStrtPnt, record.fOffset).y;
+}
+
 bool isOnTheRoad(const ZUQ_ObjInfo& coin) {
-    constexpr float kLiftTolerance = 0.001f;
-    const Vec3 ground = walker().findPos(coin.nPathId, coin.fDistFrmStrtPnt, coin.fOffset);
-    return coin.ObjPos.y - ground.y < kLiftTolerance;
+    return riseOf(coin) < kLiftTolerance;
 }
 
 bool isOnACoinLane(const ZUQ_ObjInfo& coin) {

@@ -26,6 +26,8 @@ std::size_t rowLengthAt(const ObjInfoList& items, std::size_t first);
 const ZUQ_ObjInfo& coinSize();
 /// Closer than a coin's size to each other, along the street and across it.
 bool coinsOverlap(const ZUQ_ObjInfo& coin, const ZUQ_ObjInfo& other);
+/// How far the record's base stands above the road of the hero's street it is on: the lift of an arc.
+float riseOf(const ZUQ_ObjInfo& record);
 /// On the hero's streets, not lifted into an arc over a hurdle.
 bool isOnTheRoad(const ZUQ_ObjInfo& coin);
 /// On one of the three lanes that coins keep to, not on the way from one to another.

@@ -22,8 +22,6 @@ float sizeAlong(const ZUQ_ObjInfo& record, PickupLook look) {
 // The record heights that placement gives an item over a hurdle and under a board.
 constexpr float kOverHurdleRecordHeight = 0.75f;
 constexpr float kUnderBoardRecordHeight = 0;
-// Higher than this above the road, a coin is lifted into an arc.
-constexpr float kLiftTolerance = 0.001f;
 
 }  // namespace
 

@@ -17,6 +17,9 @@ struct Body {
     float middle() const { return (bottom + top) / 2; }
 };
 
+/// Higher than this above the road, a record is lifted into an arc.
+inline constexpr float kLiftTolerance = 0.001f;
+
 /// Closer than this in shown height, two pickups look like one on top of the other.
 inline constexpr float kPickupsApartInHeight = 0.2f;
 
