@@ -117,6 +117,11 @@ struct Placed {
     bool isInside = false;
 };
 
+struct Obstacle {
+    ZUQ_ObjInfo record;
+    Body body;
+};
+
 struct Row {
     std::size_t first, length;
 };
@@ -124,7 +129,7 @@ struct Row {
 /// What stands on one exit after a fill.
 struct Street {
     int path = 0;
-    ObjInfoList obstacles;
+    std::vector<Obstacle> obstacles;
     std::vector<Placed> pickups;
     std::vector<Row> rows;
 
@@ -168,7 +173,7 @@ void gatherMissionItems(Street& street, const ObjInfoList& items) {
 Street gatherStreet(int path) {
     Street street{.path = path};
     for (const ZUQ_ObjInfo& record : walker().objDetInGivenPath(path))
-        if (isObstacle(record)) street.obstacles.push_back(record);
+        if (isObstacle(record)) street.obstacles.push_back({record, obstacleBody(record)});
 
     const ZUQ_Objects& placed = *walker().pObj;
     for (const ZUQ_ObjInfo& coin : placed.pCoinDatas)
@@ -183,15 +188,15 @@ Street gatherStreet(int path) {
 /// Counts where the pickup stands against the obstacles: inside one, which is a fault, or over or
 /// under one as the game means it to.
 void countClearance(Json& figure, Placed& pickup, const Street& street) {
-    const ZUQ_ObjInfo* designed = nullptr;
+    const Obstacle* designed = nullptr;
     Clearance designedClearance = Clearance::Apart;
-    for (const ZUQ_ObjInfo& obstacle : street.obstacles) {
-        const Clearance clearance = clearanceOf(pickup.body, obstacleBody(obstacle));
+    for (const Obstacle& obstacle : street.obstacles) {
+        const Clearance clearance = clearanceOf(pickup.body, obstacle.body);
         if (clearance == Clearance::Inside) {
-            const char* kind = obstacleKindName(obstacle.objType);
+            const char* kind = obstacleKindName(obstacle.record.objType);
             pickup.isInside = true;
             bump(figure["in_obstacle"]);
-            bump(figure["by_obstacle"][obstacle.objName]);
+            bump(figure["by_obstacle"][obstacle.record.objName]);
             bump(figure["by_kind"][kind]);
             bump(figure["by_height"][nameOf(pickup.height)][kind]);
             if (isCoin(pickup.pickup))
@@ -205,7 +210,7 @@ void countClearance(Json& figure, Placed& pickup, const Street& street) {
     }
     if (!designed) return;
     const char* side = designedClearance == Clearance::Over ? "over_obstacle" : "under_obstacle";
-    bump(figure[side][obstacleKindName(designed->objType)]);
+    bump(figure[side][obstacleKindName(designed->record.objType)]);
 }
 
 /// True when a power, an item or a letter stands on another pickup at the height they are shown.
