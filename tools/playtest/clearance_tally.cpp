@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "core/hero.h"
 #include "missions/missions.h"
@@ -216,14 +218,15 @@ void countClearance(Json& figure, Placed& pickup, const Street& street) {
 /// True when a power, an item or a letter stands on another pickup at the height they are shown.
 /// Those further apart in height, as over a coin arc, are counted apart.
 bool countNeighbours(Json& figure, const Placed& pickup, const Street& street) {
-    std::map<std::string, bool> onGroup, overGroup;
+    std::set<std::string> onGroups, overGroups;
     for (const Placed& other : street.pickups) {
         if (&other == &pickup || !footprintsOverlap(pickup.body, other.body)) continue;
-        (areCloseInHeight(pickup.body, other.body) ? onGroup : overGroup)[kindOf(other.pickup).group] = true;
+        (areCloseInHeight(pickup.body, other.body) ? onGroups : overGroups)
+            .insert(kindOf(other.pickup).group);
     }
-    for (const auto& [group, _] : onGroup) bump(figure[fmt::format("on_{}", group)]);
-    for (const auto& [group, _] : overGroup) bump(figure["at_other_height"][group]);
-    return !onGroup.empty();
+    for (const std::string& group : onGroups) bump(figure[fmt::format("on_{}", group)]);
+    for (const std::string& group : overGroups) bump(figure["at_other_height"][group]);
+    return !onGroups.empty();
 }
 
 /// Coins in their lane closer than a coin's size, whatever their heights: two coins of a row,
