@@ -101,8 +101,6 @@ struct TurnBand {
 constexpr TurnBand kTurnBands[] = {
     {1, "under_1"}, {kTurnedDegrees, "1_to_10"}, {45, "10_to_45"}, {91, "45_to_135"}};
 
-constexpr float kSameDistance = 0.001f;
-
 ZUQ_PathInfo& walker() {
     return *hero().PlayerObj;
 }

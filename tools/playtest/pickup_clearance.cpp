@@ -21,8 +21,6 @@ namespace {
 
 using platform::Json;
 
-constexpr float kSameDistance = 0.001f;
-
 ZUQ_PathInfo& walker() {
     return *hero().PlayerObj;
 }

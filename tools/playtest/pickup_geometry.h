@@ -17,6 +17,8 @@ struct Body {
     float middle() const { return (bottom + top) / 2; }
 };
 
+/// Records closer than this along the street, or across it, stand at the same spot.
+inline constexpr float kSameDistance = 0.001f;
 /// Higher than this above the road, a record is lifted into an arc.
 inline constexpr float kLiftTolerance = 0.001f;
 
