@@ -1,5 +1,7 @@
 #include "playtest/game_driver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -29,10 +31,8 @@ int framesIn(double seconds) {
 void expectGameLanguage(const std::string& name) {
     const auto& languages = SettingsState::sLanguages;
     if (std::ranges::find(languages, name) != languages.end()) return;
-    std::string message = "unknown language \"" + name + "\"; the game speaks ";
-    for (const char* language : languages)
-        message += language + std::string(language == languages.back() ? "" : ", ");
-    throw std::invalid_argument(message);
+    throw std::invalid_argument(
+        fmt::format("unknown language \"{}\"; the game speaks {}", name, fmt::join(languages, ", ")));
 }
 
 std::filesystem::path makeTemporaryFolder() {
